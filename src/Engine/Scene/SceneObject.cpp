@@ -1,0 +1,70 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include <utility>
+
+#include "Engine/Failure.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+Ref<SceneObject> SceneObject::CreateBare(std::string name, const Ref<SceneObject>& parent) {
+    if (parent.Get() && parent->IsDestroyed())
+        throw std::logic_error("a child was added to the destroyed object " + parent->name);
+    auto object = Make<SceneObject>();
+    object->name = std::move(name);
+    object->parent = parent;
+    (parent ? parent->children : Scene::roots).push_back(object);
+    return object;
+}
+
+void SceneObject::AddComponent(const Ref<Component>& component) {
+    if (IsDestroyed())
+        throw std::logic_error("a component was added to the destroyed object " + name);
+    component->owner = this;
+    components.push_back(component);
+    WakeComponents();
+}
+
+void SceneObject::SetActive(bool value) {
+    active = value;
+    WakeTree();
+}
+
+void SceneObject::OnDestroy() {
+    for (const auto& child : std::exchange(children, {}))
+        child->DestroyNow();
+    for (const auto& component : std::vector(components))
+        component->DestroyNow();
+    components.clear();
+    Detach();
+}
+
+bool SceneObject::IsRunning() const {
+    return active && !loading && !IsDestroyed() && (!parent || parent->IsRunning());
+}
+
+bool SceneObject::IsDoomed() const {
+    return state == State::Doomed || (parent && parent->IsDoomed());
+}
+
+// Both walk a copy: a wake-up may add to the list.
+void SceneObject::WakeComponents() {
+    for (const auto& component : std::vector(components)) {
+        if (component && IsRunning() && !std::exchange(component->awake, true))
+            ReportIfThrows(*component, [&] { component->WakeUp(); });
+    }
+}
+
+void SceneObject::WakeTree() {
+    WakeComponents();
+    for (const auto& child : std::vector(children))
+        child->WakeTree();
+}
+
+void SceneObject::Detach() {
+    const Ref<SceneObject> self = this;
+    std::erase(parent.Get() ? parent->children : Scene::roots, self);
+    parent = nullptr;
+}
+
+}  // namespace Engine
