@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 std::vector<std::string> SelectedTests() {
     const int repeat = GTEST_FLAG_GET(repeat);
     GTEST_FLAG_SET(repeat, 0);
-    static_cast<void>(RUN_ALL_TESTS());
+    std::ignore = RUN_ALL_TESTS();
     GTEST_FLAG_SET(repeat, repeat);
 
     std::vector<std::string> names;
