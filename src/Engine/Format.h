@@ -8,6 +8,7 @@ namespace Engine {
 
 using fmt::format;
 using fmt::join;
+using fmt::runtime;
 
 }  // namespace Engine
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -76,6 +77,12 @@ private:
 template <std::derived_from<Object> T>
 Ref<T> Make() {
     return std::make_shared<T>();
+}
+
+/// A member function as a callback, which keeps its object in memory.
+template <std::derived_from<Object> T, class Method>
+auto Bind(T* object, Method method) {
+    return std::bind_front(method, Ref(object).Shared());
 }
 
 }  // namespace Engine

@@ -22,6 +22,7 @@ public:
     const std::string& Name() const { return name; }
     const Ref<SceneObject>& Parent() const { return parent; }
     const std::vector<Ref<SceneObject>>& Children() const { return children; }
+    const std::vector<Ref<Component>>& Components() const { return components; }
 
     template <std::derived_from<Component> T>
     Ref<T> AddComponent() {

@@ -1,0 +1,6 @@
+#include "Boot/Tools/BootSettings.h"
+
+BootSettings& BootSettings::Current() {
+    static BootSettings settings;
+    return settings;
+}
