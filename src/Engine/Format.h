@@ -1,5 +1,7 @@
 #pragma once
 
+// As plain headers, so that neither the portable layers nor a game's module has a library to link on any target.
+#define FMT_HEADER_ONLY
 #include <fmt/format.h>
 
 #include "Engine/Text.h"

@@ -1,7 +1,8 @@
 #include "Engine/Json.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "Engine/Format.h"
 
 namespace Engine {
 
@@ -36,7 +37,7 @@ std::string EscapeJson(std::string_view text) {
         if (c == '"' || c == '\\')
             escaped += {'\\', c};
         else if (static_cast<unsigned char>(c) < ' ')
-            escaped += fmt::format("\\u{:04x}", static_cast<int>(c));
+            escaped += format("\\u{:04x}", static_cast<int>(c));
         else
             escaped += c;
     }

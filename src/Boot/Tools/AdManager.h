@@ -8,7 +8,7 @@ enum class AddEvent { OnAddOpen, OnAdClose, OnAdClick, OnAdReward };
 /// Shows rewarded ads and reports their progress on the bus. It starts the ad SDK before its first frame.
 ///
 /// There is one current ad for the process: whatever the SDK answers is reported under the id of the last `ShowAd`.
-class AdManager : public MonoSingleton<AdManager> {
+class ONE_PER_PROCESS AdManager : public MonoSingleton<AdManager> {
     using Text = Engine::Text;
 
 public:

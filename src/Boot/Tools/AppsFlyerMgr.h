@@ -8,7 +8,7 @@
 #include "Engine/Services/AttributionSdk.h"
 
 /// The attribution manager. It starts the SDK before its first frame, under the analytics SDK's open id.
-class AppsFlyerMgr : public MonoSingleton<AppsFlyerMgr>, public Engine::AttributionSdk::Listener {
+class ONE_PER_PROCESS AppsFlyerMgr : public MonoSingleton<AppsFlyerMgr>, public Engine::AttributionSdk::Listener {
     using Text = Engine::Text;
 
 public:

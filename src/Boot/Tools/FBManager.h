@@ -11,7 +11,7 @@ enum class FacebookEvent { Login };
 
 /// The social login manager. It starts the SDK as it wakes up and, until that has worked, at each return to the
 /// foreground.
-class FBManager : public MonoSingleton<FBManager> {
+class ONE_PER_PROCESS FBManager : public MonoSingleton<FBManager> {
 public:
     void Login(std::vector<std::string> permissions);
     void LogOut();

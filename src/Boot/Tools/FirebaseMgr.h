@@ -20,7 +20,7 @@ enum class FirebaseMsg {
 
 /// Holds the place of a cloud service, so that a game which calls it still runs: nothing is saved, loaded or sent.
 /// Unlike the other managers, it goes with its scene.
-class FirebaseMgr : public MonoSingleton<FirebaseMgr> {
+class ONE_PER_PROCESS FirebaseMgr : public MonoSingleton<FirebaseMgr> {
     using Text = Engine::Text;
 
 public:

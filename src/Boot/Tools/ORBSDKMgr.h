@@ -7,7 +7,7 @@
 #include "Boot/Tools/MonoSingleton.h"
 
 /// The analytics manager. It starts the SDK as it wakes up, and does not try again after a failure.
-class ORBSDKMgr : public MonoSingleton<ORBSDKMgr> {
+class ONE_PER_PROCESS ORBSDKMgr : public MonoSingleton<ORBSDKMgr> {
     using Text = Engine::Text;
 
 public:

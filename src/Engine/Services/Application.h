@@ -18,7 +18,7 @@ struct AppInfo {
 };
 
 /// The app as its system sees it.
-class Application : public Service<Application> {
+class ONE_PER_PROCESS Application : public Service<Application> {
 public:
     const AppInfo& Info() const { return info; }
 

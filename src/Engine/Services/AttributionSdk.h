@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Finds out which campaign or link brought the player.
-class AttributionSdk : public Service<AttributionSdk> {
+class ONE_PER_PROCESS AttributionSdk : public Service<AttributionSdk> {
 public:
     /// Called on the main thread, on a later frame than `Start`.
     class Listener {

@@ -23,7 +23,7 @@ struct WebRequest {
 ///
 /// Whatever it hands out has been verified against a signed catalog. It holds each operation, and so its result, until
 /// that is released. An operation that has nothing to wait for has ended by the time it is returned.
-class ContentSystem : public Service<ContentSystem> {
+class ONE_PER_PROCESS ContentSystem : public Service<ContentSystem> {
 public:
     using Keys = std::vector<std::string>;
     using RequestHook = std::function<void(WebRequest&)>;

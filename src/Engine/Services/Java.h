@@ -33,7 +33,7 @@ public:
 };
 
 /// The way into the Java side of the app. Main thread only; every failure is a `JavaError`.
-class JavaBridge : public Service<JavaBridge> {
+class ONE_PER_PROCESS JavaBridge : public Service<JavaBridge> {
 public:
     /// The engine's own class, whose static field "currentActivity" holds the running activity.
     static constexpr auto kPlayerClass = "com.quorvane.engine.Player";

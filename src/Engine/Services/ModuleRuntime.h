@@ -14,7 +14,7 @@ enum class MetadataMode { Consistent, Superset };
 enum class MetadataResult { Ok, BadRecord, WrongInterface, AlreadyRegistered };
 
 /// Runs delivered code. It checks no signature: give it only bytes that came from the content system.
-class ModuleRuntime : public Service<ModuleRuntime> {
+class ONE_PER_PROCESS ModuleRuntime : public Service<ModuleRuntime> {
 public:
     /// `record` describes one of the modules that are compiled into the app.
     virtual MetadataResult RegisterMetadata(std::string_view record, MetadataMode mode) = 0;

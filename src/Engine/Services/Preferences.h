@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// String settings that outlive the process.
-class Preferences : public Service<Preferences> {
+class ONE_PER_PROCESS Preferences : public Service<Preferences> {
 public:
     /// Null for a key that was never set.
     virtual Text GetString(const std::string& key) const = 0;

@@ -19,7 +19,7 @@ struct LoginResult {
 };
 
 /// Logs the player in at a social network. Callbacks come on the main thread, on a later frame.
-class SocialLoginSdk : public Service<SocialLoginSdk> {
+class ONE_PER_PROCESS SocialLoginSdk : public Service<SocialLoginSdk> {
 public:
     virtual bool IsInitialized() const = 0;
     /// `ended` is called after a failure too.

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Engine/OnePerProcess.h"
 #include "Engine/TextMap.h"
 #include "SDKPackage/ORBSDK/API/ZentraConstant.h"
 #include "SDKPackage/ResultCallback.h"
 
 /// The door to the analytics SDK. Main thread only. A refused argument is a log line and no effect; a failure of the
 /// Java side reaches the caller as an `Engine::JavaError`.
-class ZentraApi {
+class ONE_PER_PROCESS ZentraApi {
     using Text = Engine::Text;
     using TextMap = Engine::TextMap;
 

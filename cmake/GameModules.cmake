@@ -1,0 +1,17 @@
+# A delivered module links against the running app, so the app exports all of the shell, also what it never calls.
+function(offer_shell_to_modules executable)
+    target_link_libraries(${executable} PRIVATE Art Boot)
+    set_target_properties(${executable} PROPERTIES
+        ENABLE_EXPORTS ON
+        LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,Art,Boot,BootTools,SDKPackage,Engine")
+endfunction()
+
+# add_game_module(game Game.cpp) builds libgame.so. It takes only headers from the shell: a copy of the shell's code
+# would bring a second bus and a second log.
+function(add_game_module name)
+    add_library(${name} MODULE ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+    # Or a newer module, loaded after a reconnect, would inherit the older one's singletons.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+endfunction()

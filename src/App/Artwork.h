@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Assets/Texture.h"
+
+/// The loading screen's pictures. They are painted by code, so the first frame depends on no file.
+namespace Artwork {
+
+Engine::Sprite TownAtDusk();
+Engine::Sprite Gem();
+
+}  // namespace Artwork

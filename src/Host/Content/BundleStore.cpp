@@ -1,0 +1,124 @@
+#include "Host/Content/BundleStore.h"
+
+#include "Engine/Format.h"
+
+using namespace Engine;
+
+namespace Host {
+namespace {
+
+constexpr int kParallelTransfers = 8;
+
+}  // namespace
+
+struct BundleStore::Batch {
+    std::vector<Bundle> bundles;
+    ByteCounter count;
+    std::size_t begun = 0;
+    std::size_t arrived = 0;
+    std::string firstError = {};
+};
+
+BundleStore::BundleStore(WebClient& web, BundleCache& cache, std::string baseUrl, Redirector redirect)
+    : web(web), cache(cache), baseUrl(std::move(baseUrl)), redirect(std::move(redirect)) {}
+
+Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(float)> onProgress) {
+    const std::int64_t total = TotalSize(bundles);
+    std::int64_t received = 0;
+    Batch batch{std::move(bundles), [&](std::int64_t bytes) {
+                    received += bytes;
+                    onProgress(static_cast<float>(received) / static_cast<float>(std::max<std::int64_t>(total, 1)));
+                }};
+
+    std::vector<Task<>> workers;
+    workers.reserve(kParallelTransfers);
+    for (int i = 0; i < kParallelTransfers; ++i)
+        workers.push_back(WorkThrough(batch));
+    for (auto& worker : workers)
+        co_await worker;
+
+    if (const std::size_t missing = batch.bundles.size() - batch.arrived)
+        throw std::runtime_error(
+            format("{} ({} of {} bundles missing)", batch.firstError, missing, batch.bundles.size()));
+}
+
+// One bad bundle must not keep the others from arriving, and a dead server must not be asked for each of thousands. So
+// a worker goes on after a failure only if something has arrived since its last.
+Task<> BundleStore::WorkThrough(Batch& batch) {
+    std::size_t arrivedAtLastFailure = 0;
+    while (batch.begun < batch.bundles.size()) {
+        try {
+            co_await Fetch(batch.bundles[batch.begun++], batch.count);
+            ++batch.arrived;
+        } catch (const std::exception& error) {
+            if (batch.firstError.empty())
+                batch.firstError = error.what();
+            if (std::exchange(arrivedAtLastFailure, batch.arrived) == batch.arrived)
+                break;
+        }
+    }
+}
+
+Task<> BundleStore::Fetch(Bundle bundle, ByteCounter count) {
+    const std::string url = baseUrl + '/' + bundle.FileName();
+    const std::string location = redirect(url);
+    try {
+        co_await FetchFrom(location, bundle, count);
+        co_return;
+    } catch (const std::exception& error) {
+        if (!location.starts_with('/'))
+            throw;
+        // A packaged copy never mends, and would be chosen again on every attempt.
+        ReportFailure({format("{}; asking the server instead", error.what())});
+    }
+    co_await FetchFrom(url, bundle, count);
+}
+
+Task<> BundleStore::FetchFrom(std::string location, Bundle bundle, ByteCounter count) {
+    std::int64_t received = 0;
+    try {
+        BundleCache::Draft draft(cache, bundle);
+        const WebClient::Sink sink = [&](std::string_view bytes) {
+            draft.Write(bytes);
+            received += std::ssize(bytes);
+            count(std::ssize(bytes));
+        };
+        co_await web.Get(location, sink);
+        draft.Commit();
+    } catch (const std::exception& error) {
+        count(-received);
+        throw std::runtime_error(location + ": " + error.what());
+    }
+}
+
+Task<std::shared_ptr<const std::string>> BundleStore::Open(Bundle bundle) {
+    if (bundle.sha256 == lastOpenedHash)
+        co_return lastOpened;
+    if (cache.Has(bundle)) {
+        try {
+            co_return co_await ReadCached(bundle);
+        } catch (const std::exception& error) {
+            cache.Drop(bundle);
+            ReportFailure({format("the cached bundle {} was dropped: {}", bundle.name, error.what())});
+        }
+    }
+    const ByteCounter ignore = [](std::int64_t) {};
+    co_await Fetch(bundle, ignore);
+    co_return co_await ReadCached(bundle);
+}
+
+Task<std::shared_ptr<const std::string>> BundleStore::ReadCached(Bundle bundle) {
+    BundleCheck check(bundle);
+    const auto content = std::make_shared<std::string>();
+    content->reserve(static_cast<std::size_t>(bundle.size));
+    const WebClient::Sink sink = [&](std::string_view bytes) {
+        check.Add(bytes);
+        content->append(bytes);
+    };
+    co_await web.Get(cache.PathOf(bundle), sink);
+    check.Finish();
+    lastOpenedHash = bundle.sha256;
+    co_return lastOpened = content;
+}
+
+}  // namespace Host

@@ -1,0 +1,111 @@
+#include "Host/Web/HttpTransfer.h"
+
+#include <cstdlib>
+
+#include "Engine/Format.h"
+
+using namespace std::chrono;
+using Clock = Host::WebClient::Clock;
+
+namespace Host {
+namespace {
+
+constexpr long kMostRedirects = 5;
+constexpr long kReceiveBuffer = 1 << 18;
+
+}  // namespace
+
+HttpSession::HttpSession(Clock::duration stallTimeout) : stallTimeout(stallTimeout) {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+        multi.reset(curl_multi_init());
+    if (!multi)
+        throw std::runtime_error("libcurl did not start");
+}
+
+void HttpSession::Perform() {
+    int count = 0;
+    curl_multi_perform(multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<HttpTransfer*>(transfer)->Finish(message->data.result);
+    }
+}
+
+void HttpSession::WaitForData(milliseconds longest) {
+    if (longest > 0ms)
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
+}
+
+template <class Value>
+void HttpTransfer::Set(CURLoption option, Value value) {
+    if (const CURLcode result = curl_easy_setopt(easy.get(), option, value); result != CURLE_OK)
+        throw std::runtime_error(curl_easy_strerror(result));
+}
+
+HttpTransfer::HttpTransfer(HttpSession& session, const std::string& url, WebClient::Sink sink)
+    : Transfer(std::move(sink)), session(session) {
+    Set(CURLOPT_URL, url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    Set(CURLOPT_FAILONERROR, 1L);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // Giving a request up must not wait for a name lookup that hangs.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    Set(CURLOPT_BUFFERSIZE, kReceiveBuffer);
+    Set(CURLOPT_ERRORBUFFER, detail.data());
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_HEADERFUNCTION, OnHeader);
+    Set(CURLOPT_HEADERDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, OnBody);
+    Set(CURLOPT_WRITEDATA, this);
+    ChooseCertificates();
+    if (const CURLMcode result = curl_multi_add_handle(session.multi.get(), easy.get()); result != CURLM_OK)
+        throw std::runtime_error(curl_multi_strerror(result));
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_multi_remove_handle(session.multi.get(), easy.get());
+}
+
+// The system's folder of certificates is looked into as needed. Its one big file of the same certificates would be
+// parsed whole for every connection, which takes several frames.
+void HttpTransfer::ChooseCertificates() {
+    const char* folder = nullptr;
+    curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &folder);
+    if (const char* file = std::getenv("SSL_CERT_FILE"); file || folder)
+        Set(CURLOPT_CAINFO, file);
+}
+
+Transfer::State HttpTransfer::Step() {
+    if (!finished && Clock::now() - lastByte > session.stallTimeout)
+        error = Engine::format("the server stalled: no byte for {} s", duration<double>(session.stallTimeout).count());
+    return finished || error ? State::Ended : State::Waiting;
+}
+
+std::size_t HttpTransfer::OnHeader(char*, std::size_t, std::size_t count, void* self) {
+    static_cast<HttpTransfer*>(self)->lastByte = Clock::now();
+    return count;
+}
+
+std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    transfer.lastByte = Clock::now();
+    try {
+        transfer.sink({bytes, count});
+        return count;
+    } catch (const std::exception& failure) {
+        transfer.error = failure.what();
+        return CURL_WRITEFUNC_ERROR;
+    }
+}
+
+void HttpTransfer::Finish(CURLcode result) {
+    finished = true;
+    if (result != CURLE_OK && !error)
+        error = detail.front() ? detail.data() : curl_easy_strerror(result);
+}
+
+}  // namespace Host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Async/Operation.h"
+#include "Host/Web/WebClient.h"
+
+namespace Host {
+
+/// One of a `WebClient`'s running requests.
+class Transfer {
+public:
+    enum class State { Waiting, Busy, Ended };
+
+    explicit Transfer(WebClient::Sink sink) : sink(std::move(sink)) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    virtual ~Transfer() = default;
+
+    /// Does a small piece of work at most, and never waits.
+    virtual State Step() = 0;
+
+    /// Releases an ended transfer's connection or file, and then ends its operation.
+    static void Report(std::unique_ptr<Transfer> transfer) {
+        const auto ended = transfer->operation;
+        const auto reason = transfer->error;
+        transfer.reset();
+        reason ? ended.Fail(*reason) : ended.Succeed();
+    }
+
+    const Engine::Operation<> operation;
+
+protected:
+    const WebClient::Sink sink;
+    std::optional<std::string> error;
+};
+
+}  // namespace Host

@@ -1,0 +1,46 @@
+#include "Host/Web/WebClient.h"
+
+#include "Host/Web/FileTransfer.h"
+#include "Host/Web/HttpTransfer.h"
+
+using namespace std::chrono;
+
+namespace Host {
+
+WebClient::WebClient(Clock::duration stallTimeout) : session(std::make_unique<HttpSession>(stallTimeout)) {}
+
+WebClient::~WebClient() = default;
+
+Engine::Task<> WebClient::Get(std::string location, Sink sink) {
+    if (location.starts_with('/'))
+        transfers.push_back(std::make_unique<FileTransfer>(location, std::move(sink)));
+    else
+        transfers.push_back(std::make_unique<HttpTransfer>(*session, location, std::move(sink)));
+    const auto request = transfers.back()->operation;
+    co_await request;
+    if (!request.Succeeded())
+        throw std::runtime_error(request.Error());
+}
+
+void WebClient::WorkUntil(Clock::time_point deadline) {
+    // At least one round, so that requests move even when frames leave no time over.
+    do {
+        session->Perform();
+        bool busy = false;
+        std::list<std::unique_ptr<Transfer>> ended;
+        for (auto next = transfers.begin(); next != transfers.end();) {
+            const auto transfer = next++;
+            const Transfer::State state = (*transfer)->Step();
+            busy |= state != Transfer::State::Waiting;
+            if (state == Transfer::State::Ended)
+                ended.splice(ended.end(), transfers, transfer);
+        }
+        // Only now, since whoever awaited one of them may well start the next.
+        for (auto& transfer : ended)
+            Transfer::Report(std::move(transfer));
+        if (!busy)
+            session->WaitForData(ceil<milliseconds>(deadline - Clock::now()));
+    } while (Clock::now() < deadline);
+}
+
+}  // namespace Host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Async/Task.h"
+
+namespace Host {
+
+class HttpSession;
+class Transfer;
+
+/// Streams web addresses and local files on the main thread, in the time that frames leave over.
+class WebClient {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// Takes the next piece of the body. An exception fails the request with its text.
+    using Sink = std::function<void(std::string_view)>;
+
+    /// A request that gets no byte for `stallTimeout` fails.
+    explicit WebClient(Clock::duration stallTimeout);
+    ~WebClient();
+
+    /// `location` is an HTTP or HTTPS address, or an absolute path, which is taken as it stands. A redirect can lead
+    /// only to another web address. The task throws with the reason of a failure.
+    Engine::Task<> Get(std::string location, Sink sink);
+
+    /// Moves the requests on, and resumes their tasks, until `deadline`. It sleeps while there is nothing to do.
+    void WorkUntil(Clock::time_point deadline);
+
+private:
+    std::unique_ptr<HttpSession> session;
+    std::list<std::unique_ptr<Transfer>> transfers;
+};
+
+}  // namespace Host
