@@ -1,9 +1,10 @@
 # A delivered module links against the running app, so the app exports all of the shell, also what it never calls.
 function(offer_shell_to_modules executable)
     target_link_libraries(${executable} PRIVATE Art Boot)
-    set_target_properties(${executable} PROPERTIES
-        ENABLE_EXPORTS ON
-        LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,Art,Boot,BootTools,SDKPackage,Engine")
+    foreach(layer Art Boot BootTools SDKPackage Engine)
+        target_sources(${executable} PRIVATE $<TARGET_OBJECTS:${layer}>)
+    endforeach()
+    set_target_properties(${executable} PROPERTIES ENABLE_EXPORTS ON)
 endfunction()
 
 # add_game_module(game Game.cpp) builds libgame.so. It takes only headers from the shell: a copy of the shell's code

@@ -25,6 +25,7 @@ using namespace Engine;
 using namespace Host;
 using Clock = WebClient::Clock;
 
+namespace BootApp {
 namespace {
 
 constexpr auto kPackageName = "com.quorvane.idle.ruvuvude.gp";
@@ -128,10 +129,12 @@ int ExitCodeOf(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-void RunApp(const std::vector<std::string>& arguments) {
+void Main(const std::vector<std::string>& arguments) {
     const int code = ExitCodeOf(arguments);
     std::cout.flush();
     std::fflush(nullptr);
     // The JVM's threads are still running, and must not see the process's statics destroyed under them.
     std::quick_exit(code);
 }
+
+}  // namespace BootApp

@@ -3,5 +3,9 @@
 #include <string>
 #include <vector>
 
+namespace BootApp {
+
 /// Runs the app with this command line, and ends the process with its exit code.
-[[noreturn]] void RunApp(const std::vector<std::string>& arguments);
+[[noreturn]] void Main(const std::vector<std::string>& arguments);
+
+}  // namespace BootApp

@@ -6,7 +6,7 @@
 
 using namespace Engine;
 
-namespace Artwork {
+namespace BootApp::Artwork {
 namespace {
 
 constexpr Vector2 kTownSize{720, 1080};
@@ -113,4 +113,4 @@ Sprite Gem() {
     return SpriteOf(kGemSize, PaintGem);
 }
 
-}  // namespace Artwork
+}  // namespace BootApp::Artwork

@@ -3,9 +3,9 @@
 #include "Engine/Assets/Texture.h"
 
 /// The loading screen's pictures. They are painted by code, so the first frame depends on no file.
-namespace Artwork {
+namespace BootApp::Artwork {
 
 Engine::Sprite TownAtDusk();
 Engine::Sprite Gem();
 
-}  // namespace Artwork
+}  // namespace BootApp::Artwork

@@ -9,6 +9,7 @@
 using namespace Engine;
 using namespace Engine::Layout;
 
+namespace BootApp {
 namespace {
 
 constexpr Color kWhite = Color::Rgb(0xFFFFFF);
@@ -75,3 +76,5 @@ void BuildBootScene(Scene::Builder& scene) {
     AddTextLines(canvas, *boot);
     AddPopUp(canvas, *boot);
 }
+
+}  // namespace BootApp

@@ -4,6 +4,8 @@
 
 using namespace Engine;
 
+namespace BootApp {
+
 void BootWatch::Follow(const Operation<Ref<SceneObject>>& instantiation) {
     instantiation.OnCompleted([this](const auto& ended) {
         if (ended.Succeeded())
@@ -33,3 +35,5 @@ std::optional<std::string> BootWatch::Obstacle() const {
     }
     return bootFailure;
 }
+
+}  // namespace BootApp

@@ -8,6 +8,8 @@
 #include "Engine/Failure.h"
 #include "Engine/Scene/SceneObject.h"
 
+namespace BootApp {
+
 /// Tells from outside whether the boot has started the game or never will. The boot itself does not care.
 class BootWatch {
 public:
@@ -30,3 +32,5 @@ private:
     /// Kept, since the manager wakes up before we learn which object it is.
     std::vector<Engine::Failure> componentFailures;
 };
+
+}  // namespace BootApp

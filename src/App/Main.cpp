@@ -1,5 +1,5 @@
 #include "App/App.h"
 
 int main(int argc, char** argv) {
-    RunApp({argv, argv + argc});
+    BootApp::Main({argv, argv + argc});
 }

@@ -9,6 +9,7 @@
 
 namespace fs = std::filesystem;
 
+namespace BootApp {
 namespace {
 
 constexpr double kLongestStallTimeout = 24 * 60 * 60;
@@ -139,3 +140,5 @@ std::optional<Settings> Settings::Read(const std::vector<std::string>& arguments
         settings.dataDir = DefaultDataDir();
     return settings;
 }
+
+}  // namespace BootApp

@@ -9,6 +9,8 @@
 #include "Boot/Tools/BootSettings.h"
 #include "Host/Content/Format/SigningKey.h"
 
+namespace BootApp {
+
 /// Its text is one line that names the flag or setting.
 struct BadSetting : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -28,3 +30,5 @@ struct Settings {
     bool headless = false;
     bool exitAfterBoot = false;
 };
+
+}  // namespace BootApp

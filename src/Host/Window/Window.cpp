@@ -50,20 +50,6 @@ struct Window::State {
         return Viewport(width, height).ToScreen(click.x, click.y);
     }
 
-    void SetPaused(bool value) {
-        if (std::exchange(paused, value) != value)
-            Scene::NotifyPause(value);
-    }
-
-    void Handle(const SDL_WindowEvent& change) {
-        painter.Invalidate();
-        if (change.event == SDL_WINDOWEVENT_MINIMIZED || change.event == SDL_WINDOWEVENT_HIDDEN)
-            SetPaused(true);
-        else if (change.event == SDL_WINDOWEVENT_RESTORED || change.event == SDL_WINDOWEVENT_SHOWN ||
-                 change.event == SDL_WINDOWEVENT_MAXIMIZED)
-            SetPaused(false);
-    }
-
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Painter painter;
@@ -79,10 +65,15 @@ void Window::HandleEvents() {
         if (event.type == SDL_QUIT)
             Application::Current().Quit();
         else if (event.type == SDL_WINDOWEVENT)
-            state->Handle(event.window);
+            state->painter.Invalidate();
         else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
             Screen::Click(state->OnScreen(event.button));
     }
+
+    // By the window's state and not by its events, since SDL hides and shows it once while it sets up the renderer.
+    const bool outOfSight = SDL_GetWindowFlags(state->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    if (std::exchange(state->paused, outOfSight) != outOfSight)
+        Scene::NotifyPause(outOfSight);
 }
 
 void Window::Draw() {
