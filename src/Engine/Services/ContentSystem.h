@@ -22,7 +22,7 @@ struct WebRequest {
 /// The game's content: assets in bundles, which a catalog lists by address and by label. A key is either.
 ///
 /// Whatever it hands out has been verified against a signed catalog. It holds each operation, and so its result, until
-/// that is released. An operation that has nothing to wait for has ended by the time it is returned.
+/// that is released. An operation may already have ended when it is returned.
 class ONE_PER_PROCESS ContentSystem : public Service<ContentSystem> {
 public:
     using Keys = std::vector<std::string>;

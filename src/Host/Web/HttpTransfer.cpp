@@ -11,7 +11,8 @@ namespace Host {
 namespace {
 
 constexpr long kMostRedirects = 5;
-constexpr long kReceiveBuffer = 1 << 18;
+// One round fills each transfer's buffer up to a hundred times. On a fast line, a larger one would hold up the frame.
+constexpr long kReceiveBuffer = 16 << 10;
 
 }  // namespace
 
