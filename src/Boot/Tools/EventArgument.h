@@ -97,7 +97,7 @@ struct Carrier {
 
 template <class T>
 concept Textual = std::is_same_v<T, Engine::Text> || std::is_same_v<T, std::string> ||
-    std::is_same_v<T, std::string_view> || std::is_convertible_v<T, const char*> && !std::is_class_v<T>;
+    std::is_same_v<T, std::string_view> ||(std::is_convertible_v<T, const char*> && !std::is_class_v<T>);
 
 /// Every spelling of a string is the one type "text". Those that cannot be null receive null as empty.
 template <Textual T>

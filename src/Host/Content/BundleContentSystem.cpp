@@ -119,13 +119,8 @@ Operation<std::int64_t> BundleContentSystem::GetDownloadSize(const Keys& keys) {
 
 Operation<> BundleContentSystem::DownloadDependencies(const Keys& keys) {
     const Operation<> download;
-    return Hold(Run(download, Download(keys, download), "the download failed"));
-}
-
-Task<> BundleContentSystem::Download(Keys keys, Operation<> operation) {
-    // This frame has usually been through every bundle of the catalog once already, for the size.
-    co_await NextFrame();
-    co_await store.Download(Missing(keys), std::bind_front(&Operation<>::SetProgress, operation));
+    auto work = store.Download(Missing(keys), [download](float progress) { download.SetProgress(progress); });
+    return Hold(Run(download, std::move(work), "the download failed"));
 }
 
 Operation<std::string> BundleContentSystem::LoadBytes(const std::string& key) {

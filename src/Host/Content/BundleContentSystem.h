@@ -51,7 +51,6 @@ private:
 
     Task<Keys> Check();
     Task<> Update(Keys ids);
-    Task<> Download(Keys keys, Operation<> operation);
     Task<std::string> ReadAsset(std::string key);
     Task<Engine::ObjectTemplate> ReadTemplate(std::string key);
     Task<SceneObjectRef> Build(std::string key);

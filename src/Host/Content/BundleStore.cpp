@@ -33,7 +33,7 @@ Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(flo
     std::vector<Task<>> workers;
     workers.reserve(kParallelTransfers);
     for (int i = 0; i < kParallelTransfers; ++i)
-        workers.push_back(WorkThrough(batch));
+        workers.push_back(WorkThrough(&batch));
     for (auto& worker : workers)
         co_await worker;
 
@@ -44,16 +44,16 @@ Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(flo
 
 // One bad bundle must not keep the others from arriving, and a dead server must not be asked for each of thousands. So
 // a worker goes on after a failure only if something has arrived since its last.
-Task<> BundleStore::WorkThrough(Batch& batch) {
+Task<> BundleStore::WorkThrough(Batch* batch) {
     std::size_t arrivedAtLastFailure = 0;
-    while (batch.begun < batch.bundles.size()) {
+    while (batch->begun < batch->bundles.size()) {
         try {
-            co_await Fetch(batch.bundles[batch.begun++], batch.count);
-            ++batch.arrived;
+            co_await Fetch(batch->bundles[batch->begun++], batch->count);
+            ++batch->arrived;
         } catch (const std::exception& error) {
-            if (batch.firstError.empty())
-                batch.firstError = error.what();
-            if (std::exchange(arrivedAtLastFailure, batch.arrived) == batch.arrived)
+            if (batch->firstError.empty())
+                batch->firstError = error.what();
+            if (std::exchange(arrivedAtLastFailure, batch->arrived) == batch->arrived)
                 break;
         }
     }

@@ -26,7 +26,7 @@ private:
     struct Batch;
     using ByteCounter = std::function<void(std::int64_t)>;
 
-    Engine::Task<> WorkThrough(Batch& batch);
+    Engine::Task<> WorkThrough(Batch* batch);
     Engine::Task<> Fetch(Bundle bundle, ByteCounter count);
     Engine::Task<> FetchFrom(std::string location, Bundle bundle, ByteCounter count);
     Engine::Task<std::shared_ptr<const std::string>> ReadCached(Bundle bundle);

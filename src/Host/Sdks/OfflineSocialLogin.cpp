@@ -16,13 +16,11 @@ Task<> OfflineSocialLogin::AnswerInit(std::function<void()> ended) {
     ended();
 }
 
-void OfflineSocialLogin::LogInWithReadPermissions(std::vector<std::string> permissions,
-                                                  std::function<void(const LoginResult&)> ended) {
+void OfflineSocialLogin::LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback ended) {
     AnswerLogin(std::move(permissions), std::move(ended)).Forget();
 }
 
-Task<> OfflineSocialLogin::AnswerLogin(std::vector<std::string> permissions,
-                                       std::function<void(const LoginResult&)> ended) {
+Task<> OfflineSocialLogin::AnswerLogin(std::vector<std::string> permissions, LoginCallback ended) {
     co_await NextFrame();
     LoginResult result;
     if (!initialized)

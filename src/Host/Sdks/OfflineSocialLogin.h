@@ -18,16 +18,14 @@ public:
     void ActivateApp() override { ++activations; }
 
     bool IsLoggedIn() const override { return loggedIn; }
-    void LogInWithReadPermissions(std::vector<std::string> permissions,
-                                  std::function<void(const Engine::LoginResult&)> ended) override;
+    void LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback ended) override;
     void LogOut() override { loggedIn = false; }
 
     int Activations() const { return activations; }
 
 private:
     Engine::Task<> AnswerInit(std::function<void()> ended);
-    Engine::Task<> AnswerLogin(std::vector<std::string> permissions,
-                               std::function<void(const Engine::LoginResult&)> ended);
+    Engine::Task<> AnswerLogin(std::vector<std::string> permissions, LoginCallback ended);
 
     bool initialized = false;
     bool loggedIn = false;
