@@ -21,6 +21,11 @@ bool StaysInFolder(std::string_view name) {
     return !name.starts_with('/') && std::find(segments.begin(), segments.end(), "..") == segments.end();
 }
 
+bool LogExistence(bool exists, const std::string& path) {
+    Log::Info((exists ? "文件存在----" : "文件不存在") + path);
+    return exists;
+}
+
 }  // namespace
 
 void GameBoot::OverrideWebRequest(WebRequest& request) {
@@ -32,7 +37,8 @@ void GameBoot::OverrideWebRequest(WebRequest& request) {
     Log::Info("检查本地的文件.bundlename:" + name);
     const std::string path = Join(Join(Application::Current().Info().streamingAssetsPath, "LocalBundles"), name);
     Log::Info("load path" + path);
-    if (!StaysInFolder(name) || !CheckFileExistence(path)) {
+    const bool exists = StaysInFolder(name) ? CheckFileExistence(path) : LogExistence(false, path);
+    if (!exists) {
         Log::Info(" No Exists " + path);
         return;
     }
@@ -42,7 +48,5 @@ void GameBoot::OverrideWebRequest(WebRequest& request) {
 }
 
 bool GameBoot::CheckFileExistence(const std::string& path) {
-    const bool exists = Application::Current().CanRead(path);
-    Log::Info((exists ? "文件存在----" : "文件不存在") + path);
-    return exists;
+    return LogExistence(Application::Current().CanRead(path), path);
 }

@@ -24,13 +24,13 @@ void SetFailureObserver(std::function<void(const Failure&)> observer);
 
 std::string Describe(const std::exception_ptr& exception);
 
-/// Runs one of the engine's calls into `source`. One object's failure must not cost the others their frame.
+/// Runs one of the engine's calls into `source`, which may be null. One failure must not cost the others their turn.
 template <class Call>
-void ReportIfThrows(Object& source, const Call& call) {
+void ReportIfThrows(Object* source, const Call& call) {
     try {
         call();
     } catch (...) {
-        ReportFailure({Describe(std::current_exception()), Failure::Origin::EngineCall, &source});
+        ReportFailure({Describe(std::current_exception()), Failure::Origin::EngineCall, source});
     }
 }
 

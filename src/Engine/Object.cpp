@@ -21,7 +21,7 @@ void Object::Destroy() {
 
 void Object::DestroyNow() {
     if (std::exchange(state, State::Destroyed) != State::Destroyed)
-        ReportIfThrows(*this, [this] { OnDestroy(); });
+        ReportIfThrows(this, [this] { OnDestroy(); });
 }
 
 void Object::DestroyDoomed() {

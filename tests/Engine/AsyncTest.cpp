@@ -34,6 +34,7 @@ Task<> Hold(Operation<> operation, [[maybe_unused]] std::shared_ptr<int> resourc
 
 struct Worker : Component {
     std::string name = "a name too long to be stored in place";
+    std::optional<Task<>> kept;
 
     Routine Tick() {
         Ask(50ms).Forget();
@@ -53,7 +54,8 @@ using Async = EngineTest;
 TEST_F(Async, ATaskRunsAtOnceUpToItsFirstWaitWhichCountsScaledTime) {
     FrameLoop::SetTimeScale(0.5);
     Ask(100ms).Forget();
-    EXPECT_THAT(TakeLog(), ElementsAre("I asked"));
+    Ask(std::chrono::milliseconds::max()).Forget();
+    EXPECT_THAT(TakeLog(), ElementsAre("I asked", "I asked"));
     RunFor(190ms);
     EXPECT_THAT(TakeLog(), IsEmpty());
     RunFrame();
@@ -71,6 +73,14 @@ TEST_F(Async, AnExceptionReachesTheAwaiterOrElseIsReported) {
     }
 }
 
+TEST_F(Async, ACompletionCallbacksExceptionLeavesNobodyWaiting) {
+    const Operation<> operation;
+    operation.OnCompleted([](const auto&) { throw std::runtime_error("broken"); });
+    Hold(operation, nullptr).Forget();
+    operation.Fail("");
+    EXPECT_THAT(TakeLog(), ElementsAre("E broken", "I resumed"));
+}
+
 TEST_F(Async, StoppingARoutineLeavesItsTaskRunning) {
     const Routine routine = SceneObject::Create("worker")->AddComponent<Worker>()->Tick();
     RunFor(20ms);
@@ -83,7 +93,7 @@ TEST_F(Async, StoppingARoutineLeavesItsTaskRunning) {
 TEST_F(Async, ADestroyedComponentsRoutineEndsButItsTaskKeepsItInMemory) {
     auto worker = SceneObject::Create("worker")->AddComponent<Worker>();
     worker->Tick();
-    worker->SayNameLater().Forget();
+    worker->kept = worker->SayNameLater();
     worker->Owner()->Destroy();
     const std::weak_ptr memory = std::exchange(worker, nullptr).Shared();
 

@@ -46,6 +46,21 @@ TEST_F(Scenes, AComponentWakesWhileItIsAddedAndStartsBeforeItsFirstFrame) {
     EXPECT_THAT(TakeLog(), ElementsAre("I a starts", "I a runs", "I a pauses", "I a runs"));
 }
 
+TEST_F(Scenes, AWakeUpThatAddsAComponentEndsBeforeItsSiblingsBegins) {
+    struct Adder : Component {
+        void WakeUp() override {
+            Owner()->AddComponent<Talker>();
+            Log::Info("added");
+        }
+    };
+    Scene::Load([](Scene::Builder& scene) {
+        const auto object = scene.Add("object");
+        object->AddComponent<Adder>();
+        object->AddComponent<Talker>()->name = "sibling";
+    });
+    EXPECT_THAT(TakeLog(), ElementsAre("I unset wakes", "I added", "I sibling wakes"));
+}
+
 TEST_F(Scenes, NothingRunsUnderAnInactiveParent) {
     const auto parent = SceneObject::Create("parent");
     parent->SetActive(false);

@@ -24,7 +24,6 @@ struct Argument {
 
 /// A declared type of an argument or a parameter.
 struct ArgumentType {
-    /// An argument reaches only parameters of its own form, or the root object.
     enum class Form { Value, Object, Pointer, SharedPointer, RootObject };
 
     Form form;
@@ -89,8 +88,8 @@ using Form = ArgumentType::Form;
 template <class T>
 struct Carrier {
     using Held = std::conditional_t<std::is_class_v<T>, const T&, T>;
-    static constexpr const ArgumentType *type = &kArgumentType < std::is_class_v<T> ? Form::Object : Form::Value,
-                                        const T > ;
+    static constexpr Form form = std::is_class_v<T> ? Form::Object : Form::Value;
+    static constexpr const ArgumentType* type = &kArgumentType<form, const T>;
     static Argument Pack(const T& value) { return {type, std::addressof(value)}; }
     static const T& Unpack(const Argument& argument) { return *static_cast<const T*>(argument.address); }
 };
@@ -121,7 +120,13 @@ requires std::is_class_v<T>
 struct Carrier<T*> {
     using Held = T*;
     static constexpr const ArgumentType* type = &kArgumentType<Form::Pointer, T>;
-    static Argument Pack(T* pointer) { return {type, pointer}; }
+    static Argument Pack(T* pointer) {
+        // So that `this` in a component reaches a handler that takes a `Ref`.
+        if constexpr (requires { pointer->weak_from_this(); })
+            return {type, pointer, pointer ? pointer->weak_from_this().lock() : nullptr};
+        else
+            return {type, pointer};
+    }
     static T* Unpack(const Argument& argument) { return static_cast<T*>(const_cast<void*>(argument.address)); }
 };
 

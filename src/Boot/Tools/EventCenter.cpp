@@ -6,6 +6,7 @@
 
 #include "Engine/Format.h"
 #include "Engine/Log.h"
+#include "Engine/ScopeExit.h"
 
 using EventBus::Argument;
 using EventBus::ArgumentType;
@@ -47,21 +48,6 @@ void Replace(HandlerList& stored, std::vector<EventHandler> handlers) {
     Retire(std::exchange(stored, std::move(list)));
 }
 
-class RunningBroadcast {
-public:
-    explicit RunningBroadcast(Bus& bus) : bus(bus) { ++bus.runningBroadcasts; }
-    RunningBroadcast(const RunningBroadcast&) = delete;
-    RunningBroadcast& operator=(const RunningBroadcast&) = delete;
-    ~RunningBroadcast() {
-        // Taken out first: freeing a list can free a target, whose destructor may use the bus.
-        if (--bus.runningBroadcasts == 0 && !bus.retired.empty())
-            std::exchange(bus.retired, {}).clear();
-    }
-
-private:
-    Bus& bus;
-};
-
 bool HaveSameType(const EventHandler& a, const EventHandler& b) {
     const auto left = a.Parameters();
     const auto right = b.Parameters();
@@ -83,9 +69,13 @@ std::string TypeNameOf(const EventHandler& handler) {
 bool Fit(Argument& argument, const ArgumentType& parameter) {
     if (argument.type == &parameter || *argument.type == parameter)
         return true;
-    if (argument.type->form == Form::Value)
+    if (argument.type->form == Form::Value || parameter.form == Form::Value)
         return false;
-    return parameter.form == Form::RootObject || (parameter.form == argument.type->form && parameter.upcast(argument));
+    if (parameter.form == Form::Object && !argument.address)
+        return false;
+    if (parameter.form == Form::SharedPointer && argument.type->form != Form::SharedPointer && !argument.owner)
+        return false;
+    return parameter.form == Form::RootObject || parameter.upcast(argument);
 }
 
 }  // namespace
@@ -136,7 +126,12 @@ void EventCenter::Dispatch(std::string_view id, std::span<Argument> arguments) {
             return;
     }
 
-    const RunningBroadcast running(bus);
+    ++bus.runningBroadcasts;
+    const Engine::ScopeExit ended([&bus] {
+        // Taken out first: freeing a list can free a target, whose destructor may use the bus.
+        if (--bus.runningBroadcasts == 0 && !bus.retired.empty())
+            std::exchange(bus.retired, {}).clear();
+    });
     for (const auto& handler : handlers)
         handler.Invoke(arguments.data());
 }

@@ -29,7 +29,9 @@ public:
 
     /// Calls the id's handlers in the order of their registration, if their parameters take the arguments as they are
     /// declared here: each must be of the same type, a base class of it or `AnyObject`. Nothing is converted, so a
-    /// double does not reach a float handler. A handler's exception ends the broadcast and reaches the caller.
+    /// double does not reach a float handler. An object may be sent and taken by reference, pointer or `Ref` alike,
+    /// except that null reaches no reference, and a `Ref` needs a `Ref` or a pointer that can share itself.
+    /// A handler's exception ends the broadcast and reaches the caller.
     template <class... Inputs>
     static void Boardcast(const EventId& Id, const Inputs&... inputs) {
         static_assert(sizeof...(Inputs) <= EventBus::kMostArguments, "a broadcast has at most four arguments");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Async/Coroutine.h"
+#include "Engine/Failure.h"
 
 namespace Engine {
 
@@ -70,7 +71,7 @@ private:
         const Operation self = *this;
         self.state->status = status;
         for (const auto& callback : std::exchange(self.state->callbacks, {}))
-            callback(self);
+            ReportIfThrows(nullptr, [&] { callback(self); });
     }
 
     std::shared_ptr<State> state = std::make_shared<State>();

@@ -18,12 +18,13 @@ struct Outcome {
     std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
     std::exception_ptr exception;
     Coroutine waiter;
-    Ref<Object> owner;
+    // Weak, since the owner may keep the `Task` in a member.
+    std::weak_ptr<Object> owner;
 
     // An awaiter takes the exception out, so one that is still here was seen by nobody.
     ~Outcome() {
         if (exception)
-            ReportFailure({Describe(exception), Failure::Origin::Task, owner});
+            ReportFailure({Describe(exception), Failure::Origin::Task, owner.lock()});
     }
 };
 
@@ -51,7 +52,7 @@ public:
         explicit promise_type(Arguments&... arguments)
             : Promise(std::coroutine_handle<promise_type>::from_promise(*this), OwnerAmong(arguments...),
                       Lifetime::Independent) {
-            this->outcome->owner = Owner();
+            this->outcome->owner = Owner().Shared();
         }
 
         Task get_return_object() const { return Task(this->outcome); }

@@ -1,5 +1,6 @@
 #include "Engine/Async/Wait.h"
 
+#include <cmath>
 #include <map>
 
 namespace Engine {
@@ -9,6 +10,14 @@ std::chrono::nanoseconds now;
 std::multimap<std::chrono::nanoseconds, Coroutine> waiting;
 
 }  // namespace
+
+Wait::Wait(std::chrono::duration<double> gameTime) {
+    // A century is as good as for ever, and still fits the clock.
+    constexpr double century = 100 * 365.25 * 24 * 60 * 60;
+    const std::chrono::duration<double> bounded(std::fmin(std::fmax(gameTime.count(), 0), century));
+    // Rounded, so that 0.1f is a tenth of a second and not a hair more.
+    length = std::chrono::round<std::chrono::microseconds>(bounded);
+}
 
 void Wait::Begin(Coroutine waiter) const {
     waiting.emplace(now + length, waiter);

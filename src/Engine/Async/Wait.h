@@ -10,9 +10,7 @@ namespace Engine {
 /// Awaited by a task or a routine, which goes on in the first later frame by which so much game time has passed.
 class [[nodiscard]] Wait {
 public:
-    // Rounded, so that 0.1f is a tenth of a second and not a hair more.
-    explicit Wait(std::chrono::duration<double> gameTime)
-        : length(std::chrono::round<std::chrono::microseconds>(gameTime)) {}
+    explicit Wait(std::chrono::duration<double> gameTime);
 
     bool await_ready() const { return false; }
     template <class Promise>

@@ -60,7 +60,7 @@ bool Scene::Send(const SceneObject& object, std::string_view method, const Text&
         // A method that throws was there all the same.
         bool hasMethod = static_cast<bool>(component);
         if (hasMethod)
-            ReportIfThrows(*component, [&] { hasMethod = component->OnMessage(method, message); });
+            ReportIfThrows(component.Get(), [&] { hasMethod = component->OnMessage(method, message); });
         received |= hasMethod;
     }
     return received;
@@ -104,7 +104,7 @@ void Scene::ForEachRunning(const std::function<void(Component&)>& call) {
         components.insert(components.end(), object->components.begin(), object->components.end());
     for (const auto& component : components) {
         if (component && component->owner->IsRunning())
-            ReportIfThrows(*component, [&] { call(*component); });
+            ReportIfThrows(component.Get(), [&] { call(*component); });
     }
 }
 

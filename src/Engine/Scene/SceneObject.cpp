@@ -22,7 +22,7 @@ void SceneObject::AddComponent(const Ref<Component>& component) {
         throw std::logic_error("a component was added to the destroyed object " + name);
     component->owner = this;
     components.push_back(component);
-    WakeComponents();
+    Wake(*component);
 }
 
 void SceneObject::SetActive(bool value) {
@@ -47,16 +47,15 @@ bool SceneObject::IsDoomed() const {
     return state == State::Doomed || (parent && parent->IsDoomed());
 }
 
-// Both walk a copy: a wake-up may add to the list.
-void SceneObject::WakeComponents() {
-    for (const auto& component : std::vector(components)) {
-        if (component && IsRunning() && !std::exchange(component->awake, true))
-            ReportIfThrows(*component, [&] { component->WakeUp(); });
-    }
+void SceneObject::Wake(Component& component) const {
+    if (!component.IsDestroyed() && IsRunning() && !std::exchange(component.awake, true))
+        ReportIfThrows(&component, [&] { component.WakeUp(); });
 }
 
+// Over copies: a wake-up may add to either list.
 void SceneObject::WakeTree() {
-    WakeComponents();
+    for (const auto& component : std::vector(components))
+        Wake(*component);
     for (const auto& child : std::vector(children))
         child->WakeTree();
 }

@@ -59,7 +59,7 @@ private:
 
     bool IsRunning() const;
     bool IsDoomed() const;
-    void WakeComponents();
+    void Wake(Component& component) const;
     void WakeTree();
     void Detach();
 

@@ -41,7 +41,7 @@ void Click(Vector2 point) {
     }
     // Through a copy of the action, which may load a scene and so destroy its own button.
     if (frontmost && frontmost->onClick)
-        ReportIfThrows(*frontmost, std::function(frontmost->onClick));
+        ReportIfThrows(frontmost.Get(), std::function(frontmost->onClick));
 }
 
 }  // namespace Engine::Screen

@@ -160,6 +160,13 @@ TEST_F(Bus, ArgumentsReachTheirOwnTypeABaseOrTheRootAndNothingElse) {
     EXPECT_TRUE(Reaches<Ref<Component>>(Ref<Listener>()));
     EXPECT_FALSE(Reaches<Ref<Listener>>(Ref<Component>(Make<Listener>())));
 
+    const auto listener = Make<Listener>();
+    EXPECT_TRUE(Reaches<Component*>(listener));
+    EXPECT_TRUE(Reaches<const Component&>(listener));
+    EXPECT_TRUE(Reaches<Ref<Component>>(listener.Get()));
+    EXPECT_FALSE(Reaches<const Component&>(Ref<Listener>()));
+    EXPECT_FALSE(Reaches<std::shared_ptr<Base>>(&derived));
+
     EXPECT_TRUE(Reaches<AnyObject>(derived));
     EXPECT_TRUE(Reaches<const AnyObject&>("text"));
     EXPECT_FALSE(Reaches<AnyObject>(1));
