@@ -105,19 +105,22 @@ def report(runs):
     def seconds(key):
         return median(run.seconds for run in runs[key])
 
-    def ratio(work, ours, baseline, unit, limit):
-        print(f"{work:<44}{ours / baseline:6.2f} x    at most {limit}   ({ours:.3g} {unit} against {baseline:.3g} {unit})")
+    def line(work, result, limit, ours, baseline, unit):
+        print(f"{work:<44}{result:<12}at most {limit:<4}({ours:.3g} {unit} against {baseline:.3g} {unit})")
 
-    for name, work in ("large", "64 bundles of 8 MiB, against curl"), ("small", "5,000 bundles of 16 KiB, against curl"):
-        ratio(work, seconds(name) - seconds("first start"), seconds((name, "curl")), "s", 2)
+    def ratio(work, ours, baseline, unit, limit):
+        line(work, f"{ours / baseline:.2f} x", limit, ours, baseline, unit)
+
+    for name, work in ("large", "64 bundles of 8 MiB"), ("small", "5,000 bundles of 16 KiB"):
+        ratio(work + ", against curl", seconds(name) - seconds("first start"), seconds((name, "curl")), "s", 2)
     peak, usual = (median(run.mebibytes for run in runs[key]) for key in ("large", "first start"))
-    print(f"{'peak memory, above the sample alone':<44}{peak - usual:6.2f} MiB  at most 16  ({peak:.3g} against {usual:.3g})")
+    line("peak memory, above the sample alone", f"{peak - usual:+.1f} MiB", 16, peak, usual, "MiB")
     ratio("nothing to download, against delay and JVM", seconds("later start"), START_DELAY + seconds("jvm"), "s", 2)
     longest = max(float(run.output.split()[-1]) for name in ("large", "small") for run in runs[name, "frames"])
     ratio("longest frame, against its period", longest * 1000, FRAME_PERIOD * 1000, "ms", 3)
     broadcast, bare = broadcast_costs()
     ratio("a broadcast, against a bare map", broadcast["cpu_time"], bare["cpu_time"], "ns", 2)
-    print(f"{'allocations of a broadcast':<44}{broadcast['allocations']:6.0f}")
+    print(f"{'allocations of a broadcast':<44}{broadcast['allocations']:.0f}")
 
 
 def main():

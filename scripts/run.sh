@@ -6,12 +6,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/release
 
 "$root/scripts/install.sh" build
-(cd "$root" && cmake --preset release --log-level=WARNING >/dev/null && cmake --build --preset release --target ruvuvude sample) >&2
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target ruvuvude sample >&2)
 
 coproc server { exec python3 "$root/scripts/serve.py" "$build/sample/server"; }
-trap "kill $server_PID 2>/dev/null || true" EXIT
+trap 'kill $(jobs -p) 2>/dev/null && wait || true' EXIT
 read -r url <&"${server[0]}"
 
 flags=(--config "$build/sample/app.toml" --content-url "$url" --data-dir "$build/sample/data")
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then flags+=(--headless --exit-after-boot); fi
-no_proxy=127.0.0.1${no_proxy:+,$no_proxy} "$build/bin/ruvuvude" "${flags[@]}" "$@"
+# As a job, so that a signal to this script ends the app too.
+no_proxy=127.0.0.1${no_proxy:+,$no_proxy} "$build/bin/ruvuvude" "${flags[@]}" "$@" &
+wait $!

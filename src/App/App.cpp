@@ -99,7 +99,6 @@ int Run(const Settings& settings, const std::vector<std::string>& arguments) {
         const auto frameStart = Clock::now();
         if (window)
             window->HandleEvents();
-        watch.BeginFrame();
         FrameLoop::Step(frameStart - std::exchange(previous, frameStart));
         echo.Update();
         if (window)

@@ -1,39 +1,43 @@
 #include "App/BootWatch.h"
 
 #include "Boot/GameBoot.h"
+#include "Engine/Async/Wait.h"
 
 using namespace Engine;
 
 namespace BootApp {
 
 void BootWatch::Follow(const Operation<Ref<SceneObject>>& instantiation) {
-    instantiation.OnCompleted([this](const auto& ended) {
-        if (ended.Succeeded())
-            manager = ended.Result();
-        else
-            bootFailure = ended.Error();
-    });
+    Judge(instantiation).Forget();
 }
 
 void BootWatch::Note(const Failure& failure) {
     if (failure.origin == Failure::Origin::Task && failure.source.As<GameBoot>().Get())
-        bootFailure = failure.reason;
-    else if (failure.origin == Failure::Origin::EngineCall && !managerIsPastFirstFrame)
+        GiveUp(failure.reason);
+    else if (failure.origin == Failure::Origin::EngineCall && !HasVerdict())
         componentFailures.push_back(failure);
 }
 
-void BootWatch::BeginFrame() {
-    managerIsPastFirstFrame = managerHadFrame;
-    managerHadFrame = manager.Get() != nullptr;
+Task<> BootWatch::Judge(Operation<Ref<SceneObject>> instantiation) {
+    co_await instantiation;
+    if (!instantiation.Succeeded())
+        co_return GiveUp(instantiation.Error());
+
+    const Ref<SceneObject> manager = instantiation.Result();
+    const auto transform = manager->GetComponent<Transform>();
+    co_await NextFrame();
+    for (const auto& failure : std::exchange(componentFailures, {})) {
+        if (const auto component = failure.source.As<Component>(); component.Get() && component->Owner() == manager)
+            GiveUp(failure.reason);
+    }
+    if (!transform.Get() || !transform->HasStarted())
+        GiveUp("its main manager object was destroyed or made inactive before its first frame");
+    gameHasRun = !obstacle;
 }
 
-std::optional<std::string> BootWatch::Obstacle() const {
-    for (const auto& failure : componentFailures) {
-        const auto component = failure.source.As<Component>();
-        if (component.Get() && manager.Get() && component->Owner() == manager)
-            return failure.reason;
-    }
-    return bootFailure;
+void BootWatch::GiveUp(std::string reason) {
+    if (!HasVerdict())
+        obstacle = std::move(reason);
 }
 
 }  // namespace BootApp

@@ -6,6 +6,7 @@
 
 #include "Engine/Strings.h"
 #include "Host/System/File.h"
+#include "Host/Web/WebClient.h"
 
 namespace fs = std::filesystem;
 
@@ -14,33 +15,46 @@ namespace {
 
 constexpr double kLongestStallTimeout = 24 * 60 * 60;
 
-/// CLI11 takes a '#' for the start of a comment even within quotes, where it may well be part of a path.
+/// By itself, CLI11 takes a '#' for the start of a comment even within quotes, where it may well be part of a path. It
+/// also reads a bare name as "true", and of an unquoted `my folder` would keep the last word.
 class ConfigFile : public CLI::ConfigBase {
 public:
     ConfigFile() { comment('\0'); }
 
     std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
         std::stringstream bare;
-        for (std::string line; std::getline(input, line); bare << '\n') {
-            char quote = 0;
-            for (const char c : line) {
-                if (c == '#' && !quote)
-                    break;
-                if (c == quote || (!quote && (c == '"' || c == '\'')))
-                    quote = quote ? '\0' : c;
-                bare << c;
-            }
+        for (std::string line; std::getline(input, line);) {
+            const std::string setting = CLI::detail::trim_copy(WithoutComment(line));
+            if (!setting.empty() && setting.find('=') == setting.npos)
+                throw BadSetting("--config: " + setting + " has no value");
+            bare << setting << '\n';
         }
-        return ConfigBase::from_config(bare);
+        auto items = ConfigBase::from_config(bare);
+        for (const auto& item : items) {
+            if (item.inputs.size() != 1)
+                throw BadSetting("--config: " + item.name + " takes one value, in quotes if it has blanks");
+        }
+        return items;
+    }
+
+private:
+    static std::string WithoutComment(const std::string& line) {
+        char quote = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '#' && !quote)
+                return line.substr(0, i);
+            if (line[i] == quote || (!quote && (line[i] == '"' || line[i] == '\'')))
+                quote = quote ? '\0' : line[i];
+        }
+        return line;
     }
 };
 
 std::string ToBaseUrl(std::string url) {
     while (url.ends_with('/'))
         url.pop_back();
-    const bool isPrintable = std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
-    if (!(url.starts_with("http://") || url.starts_with("https://")) || !isPrintable)
-        throw std::runtime_error("must be an address that begins with http:// or https://");
+    if (!Host::WebClient::IsBaseUrl(url))
+        throw std::runtime_error("must be http:// or https:// and a host");
     return url;
 }
 
@@ -51,10 +65,12 @@ fs::path ToPath(const std::string& text) {
 }
 
 fs::path ToFolder(const std::string& text, bool mustExist) {
-    auto folder = ToPath(text);
-    if ((mustExist || fs::exists(folder)) && !fs::is_directory(folder))
+    const auto folder = ToPath(text);
+    std::error_code error;
+    if (!fs::is_directory(folder, error) && (mustExist || error != std::errc::no_such_file_or_directory))
         throw std::runtime_error(folder.string() + " is not a folder");
-    return folder;
+    // One spelling for each folder, before it exists and after.
+    return (fs::weakly_canonical(folder) / "").parent_path();
 }
 
 std::chrono::duration<double> ToSeconds(const std::string& text) {
@@ -137,7 +153,7 @@ std::optional<Settings> Settings::Read(const std::vector<std::string>& arguments
             throw BadSetting(std::string(name) + " is required");
     }
     if (settings.dataDir.empty())
-        settings.dataDir = DefaultDataDir();
+        settings.dataDir = fs::weakly_canonical(DefaultDataDir());
     return settings;
 }
 

@@ -60,7 +60,10 @@ protected:
         return std::nullopt;
     }
 
-    static void Click(const Ref<Button>& button) { Screen::Click(Place(button).value().origin + Vector2{5, 5}); }
+    static void Click(const Ref<Button>& button) {
+        const Vector2 point = Place(button).value().origin + Vector2{5, 5};
+        Screen::Click(point, point);
+    }
 
     float Fill() const { return boot->Progressbar->Owner()->GetComponent<Transform>()->localScale.x; }
 

@@ -34,7 +34,8 @@ class Starts(Test):
         self.site.put("lazy", b"never asked for", labels=["other"])
         self.assertPlays(self.site.boot())
         for release in "123":
-            self.site.put(MODULE, (SAMPLE / "libgame.so").read_bytes().replace(b"INIT_LOADPRO", b"INIT_LOADPR" + release.encode()))
+            module = (SAMPLE / "libgame.so").read_bytes()
+            self.site.put(MODULE, module.replace(b"INIT_LOADPRO", b"INIT_LOADPR" + release.encode()))
             self.site.put("art", release.encode(), bundle="sub/art")
             self.site.publish()
             boot = self.site.boot()
@@ -151,6 +152,8 @@ class Games(Test):
             "unknown type": (lambda site: site.publish_probe("Probe.Unknown"), "component type Probe.Unknown"),
             "wake-up fails": (lambda site: site.publish_probe("Probe.FailsToWake"), "from the future"),
             "start fails": (lambda site: site.publish_probe("Probe.FailsToStart"), "first level is missing"),
+            "constructor fails": (lambda site: site.publish_probe("Probe.FailsToExist"), "unknown type"),
+            "gone at once": (lambda site: site.publish_probe("Probe.LeavesWithTheScene"), "before its first frame"),
         }, check)
 
     def test_an_asset_outside_the_boots_labels_is_fetched_when_it_is_loaded(self):
@@ -173,7 +176,7 @@ class Games(Test):
 class Settings(Test):
     def test_a_bad_one_is_exit_2_with_one_line_that_names_it(self):
         def config(text):
-            file = self.site.folder / f"{len(text)}.toml"
+            file = self.site.folder / f"{hash(text)}.toml"
             file.write_text(text)
             return [APP, "--config", file]
 
@@ -184,12 +187,16 @@ class Settings(Test):
             ("--config", [APP, "--config", absent]),
             ("no-such", config("no-such = 1")),
             ("stall-timeout", config("stall-timeout = 0")),
+            ("data-dir", config("data-dir")),
+            ("data-dir", config("data-dir = my folder")),
             ("--stall-timeout", site.command("--stall-timeout", "nan")),
             ("--stall-timeout", site.command("--stall-timeout")),
             ("--content-url", site.command("--content-url", "file:///etc")),
+            ("--content-url", site.command("--content-url", "http://127.0.0.1:99999")),
             ("--public-key", site.command("--public-key", SAMPLE / "app.toml")),
             ("--streaming-assets", site.command("--streaming-assets", absent)),
             ("--data-dir", site.command("--data-dir", SAMPLE / "app.toml")),
+            ("--data-dir", site.command("--data-dir", SAMPLE / "app.toml/data")),
             ("--journal", site.command("--journal", absent)),
         ]:
             with self.subTest(command[-2:]):

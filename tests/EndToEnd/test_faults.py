@@ -2,9 +2,11 @@
 
 import os
 import random
+import shutil
 import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
 
 from harness import CATALOG, PATIENCE, Running, Test, run
 
@@ -31,8 +33,8 @@ def stall(handler, body):
 
 
 def redirect_to_file(handler, _):
-    handler.answer(status=302, headers={"Location": "file://" + handler.translate_path(handler.path).replace(
-        " ", "%20").replace("#", "%23").encode().decode("latin-1"), "Content-Length": 0})
+    file = Path(handler.translate_path(handler.path))
+    handler.answer(status=302, headers={"Location": file.as_uri(), "Content-Length": 0})
 
 
 # What the server does with a file, and the reason given when that is a bundle and when it is the catalog.
@@ -82,6 +84,14 @@ class BadBundles(Test):
         boot = self.site.boot()
         self.assertFails(boot, "104 of 104 bundles missing")
         self.assertLess(len(boot.requests), 100)
+
+    def test_a_run_of_them_does_not_keep_the_others_from_arriving(self):
+        for number in range(8):
+            self.site.put(f"bad{number}", os.urandom(10))
+        self.site.bundles.reverse()
+        self.site.publish()
+        self.site.interfere = lambda handler, name: name.startswith("bad") and handler.answer(status=404)
+        self.assertPlays(self.site.boot(), "8 of 8 bundles missing")
 
 
 class BadCatalogs(Test):
@@ -162,6 +172,24 @@ class BadDevice(Test):
             "emptied": (lambda _: b"",),
         }, check)
 
+    def test_a_file_can_have_become_a_folder_and_a_folder_a_file(self):
+        def check(site, pattern):
+            self.release(site, 1)
+            self.assertPlays(site.boot())
+            (site.data / "content/catalog.signed.new").touch()
+            for entry in list(site.data.glob(pattern)):
+                if entry.is_dir():
+                    shutil.rmtree(entry)
+                    entry.touch()
+                else:
+                    entry.unlink()
+                    (entry / "inside").mkdir(parents=True)
+            self.release(site, 1)
+            self.assertEqual(site.boot().code, 0)
+            self.assertPlays(site.boot())
+
+        self.each({pattern: (pattern,) for pattern in ("*", "content/*", "content/bundles/*")}, check)
+
     def test_a_damaged_bundle_does_not_run_when_there_is_no_server_either(self):
         self.assertPlays(self.site.boot())
         code = max(self.site.cached(), key=lambda file: file.stat().st_size)
@@ -198,3 +226,28 @@ class BadDevice(Test):
             self.release(self.site)
             for boot in [pool.submit(self.site.boot) for _ in range(3)]:
                 self.assertPlays(boot.result())
+
+    def test_a_process_that_was_overtaken_does_not_undo_the_later_release(self):
+        def check(site, releases_before):
+            asked, overtaken = threading.Event(), threading.Event()
+
+            def answer_late(handler, name):
+                body = (site.published / name).read_bytes()
+                site.interfere = None
+                asked.set()
+                overtaken.wait(PATIENCE)
+                return handler.answer(body)
+
+            for _ in range(releases_before):
+                self.release(site, 1)
+            site.interfere = answer_late
+            with ThreadPoolExecutor() as pool:
+                slow = pool.submit(site.boot, "--stall-timeout", str(PATIENCE))
+                asked.wait(PATIENCE)
+                self.release(site, 1)
+                site.boot()
+                overtaken.set()
+                self.assertPlays(slow.result(), "older")
+            self.assertEqual(site.boot().requests, [CATALOG])
+
+        self.each({"it is told of no change": (0,), "it is told of an earlier release": (1,)}, check)

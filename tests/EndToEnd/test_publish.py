@@ -41,6 +41,8 @@ class Publishing(Test):
             ("x is given twice", {"manifest": manifest(("a", f"{good}, {good}"))}),
             ("not a plain relative path", {"manifest": manifest(("../a", good))}),
             ("has no assets", {"manifest": manifest(("a", ""))}),
+            ("has no bundles", {"manifest": manifest()}),
+            ("unknown key label", {"manifest": manifest(("a", good)).replace('"name"', '"label": [], "name"')}),
             ("parse error", {"manifest": "{"}),
             ("no Ed25519 private key", {"key": SAMPLE / "public-key.pem"}),
         ]:

@@ -1,7 +1,9 @@
 """The app in a real window, used with a mouse."""
 
+import ctypes
 import json
 import os
+import struct
 import subprocess
 import time
 
@@ -21,8 +23,18 @@ class Window(Test):
         return app
 
     def act(self, *commands):
-        run("xdotool", "search", "--name", "Ruvuvude", *map(str, commands), env=os.environ | {"DISPLAY": self.display},
-            check=True)
+        return run("xdotool", "search", "--name", "Ruvuvude", *map(str, commands), check=True,
+                   env=os.environ | {"DISPLAY": self.display}).stdout
+
+    def close(self):
+        """Sends what a window manager would for the close button, which this version of xdotool cannot."""
+        x11, window, client_message = ctypes.CDLL("libX11.so.6"), int(self.act()), 33
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        display = ctypes.c_void_p(x11.XOpenDisplay(self.display.encode()))
+        protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        event = struct.pack("iLiPLLil", client_message, 0, 0, 0, window, protocols, 32, delete).ljust(192, b"\0")
+        x11.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), event)
+        x11.XCloseDisplay(display)
 
     def click(self, x, y):
         self.act("mousemove", "--window", "%1", x, y, "click", "--window", 0, 1)
@@ -50,6 +62,8 @@ class Window(Test):
         self.site.interfere = None
         self.click(350, 277)
         app.wait_for(TAKEN_OVER)
+        self.close()
+        self.assertEqual(app.process.wait(PATIENCE), 0)
 
     def test_the_sample_pays_for_a_rewarded_ad_and_obeys_the_developer_panel(self):
         app = self.open()

@@ -29,7 +29,10 @@ TEST_F(Screens, AClickGoesToTheFrontmostVisibleButtonWhichMayDestroyItself) {
     add("in front, with a name on the heap", 100);
     add("hidden", 100)->Owner()->SetActive(false);
     add("small", 10);
-    for (const float x : {100.f, 300.f, 300.f})
-        Screen::Click({x, 480});
+    constexpr Vector2 beside{100, 480}, on{300, 480};
+    Screen::Click(beside, on);
+    Screen::Click(on, beside);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    Screen::Click(on, on);
     EXPECT_THAT(TakeLog(), ElementsAre("I in front, with a name on the heap"));
 }

@@ -50,6 +50,16 @@ struct FailsToStart : Component {
     void Start() override { throw std::runtime_error("the first level is missing"); }
 };
 
+struct FailsToExist : Component {
+    FailsToExist() { throw 42; }
+};
+
+struct LeavesWithTheScene : Component {
+    void WakeUp() override {
+        Scene::Load([](Scene::Builder&) {});
+    }
+};
+
 }  // namespace Probe
 
 RUVUVUDE_MODULE(probe) {
@@ -59,4 +69,6 @@ RUVUVUDE_MODULE(probe) {
     probe.Register<Probe::StoreVisitor>();
     probe.Register<Probe::FailsToWake>();
     probe.Register<Probe::FailsToStart>();
+    probe.Register<Probe::FailsToExist>();
+    probe.Register<Probe::LeavesWithTheScene>();
 }

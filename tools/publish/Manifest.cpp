@@ -25,6 +25,11 @@ json ParseStrictly(const std::string& text) {
 }
 
 void AddBundle(Manifest& manifest, const json& entry, const fs::path& folder) {
+    // With a mistyped "labels" the bundle would quietly drop out of the boot's download.
+    for (const auto& [key, value] : entry.get_ref<const json::object_t&>()) {
+        if (key != "name" && key != "labels" && key != "assets")
+            throw std::runtime_error("a bundle has the unknown key " + key);
+    }
     Host::Bundle& bundle = manifest.bundles.emplace_back();
     entry.at("name").get_to(bundle.name);
     bundle.labels = entry.value("labels", bundle.labels);
@@ -48,6 +53,8 @@ Manifest ReadManifest(const fs::path& path) {
         const json document = ParseStrictly(text);
         for (const json& entry : document.at("bundles").get_ref<const json::array_t&>())
             AddBundle(manifest, entry, path.parent_path());
+        if (manifest.bundles.empty())
+            throw std::runtime_error("it has no bundles");
         Host::Catalog::CheckNames(manifest.bundles);
         return manifest;
     } catch (const std::exception& error) {

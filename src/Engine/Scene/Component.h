@@ -15,6 +15,7 @@ class Component : public Object {
 public:
     /// Set from the wake-up on, not in the constructor.
     const Ref<SceneObject>& Owner() const { return owner; }
+    bool HasStarted() const { return started; }
 
 protected:
     /// Once: while the component is being added to an active object, or else when the object becomes active.

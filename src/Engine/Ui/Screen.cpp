@@ -33,11 +33,11 @@ std::vector<PlacedWidget> VisibleWidgets() {
     return placed;
 }
 
-void Click(Vector2 point) {
+void Click(Vector2 pressed, Vector2 released) {
     Ref<Button> frontmost;
     for (const auto& [widget, rect] : VisibleWidgets()) {
-        if (const auto button = widget.As<Button>(); button && rect.Contains(point))
-            frontmost = button;
+        if (const auto button = widget.As<Button>(); button && rect.Contains(pressed))
+            frontmost = rect.Contains(released) ? button : nullptr;
     }
     // Through a copy of the action, which may load a scene and so destroy its own button.
     if (frontmost && frontmost->onClick)

@@ -17,7 +17,7 @@ struct PlacedWidget {
 /// The widgets of active objects, from back to front.
 std::vector<PlacedWidget> VisibleWidgets();
 
-/// Runs the action of the frontmost button at `point`, if there is one.
-void Click(Vector2 point);
+/// Runs the action of the frontmost button that was pressed, unless the pointer has left it before its release.
+void Click(Vector2 pressed, Vector2 released);
 
 }  // namespace Engine::Screen

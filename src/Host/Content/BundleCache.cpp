@@ -23,6 +23,14 @@ void Remove(const fs::path& path) {
     fs::remove_all(path, ignored);
 }
 
+/// Whatever has taken the folder's place goes.
+void EnsureFolder(const fs::path& folder) {
+    if (fs::is_directory(folder))
+        return;
+    unlink(folder.c_str());
+    fs::create_directories(folder);
+}
+
 std::vector<fs::path> List(const fs::path& folder) {
     std::vector<fs::path> paths;
     std::error_code error;
@@ -73,6 +81,8 @@ void BundleCache::Draft::Write(std::string_view bytes) {
 
 void BundleCache::Draft::Commit() {
     check.Finish();
+    if (fs::is_directory(destination))
+        Remove(destination);
     fs::rename(file.Path(), destination);
     committed = true;
 }
@@ -105,8 +115,9 @@ Engine::Task<> BundleCache::KeepOnly(const Catalog& catalog) const {
 }
 
 void BundleCache::Prepare() {
-    fs::create_directories(bundles);
-    fs::create_directories(drafts);
+    EnsureFolder(bundles.parent_path());
+    EnsureFolder(bundles);
+    EnsureFolder(drafts);
     if (presence)
         return;
     File folder(drafts, O_RDONLY | O_DIRECTORY);

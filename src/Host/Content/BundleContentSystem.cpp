@@ -24,8 +24,8 @@ Task<> Settle(Operation<T> operation, Task<Result> work, std::string failure) {
             co_await work;
         else
             result = co_await work;
-    } catch (const std::exception& cause) {
-        error = failure + ": " + cause.what();
+    } catch (...) {
+        error = failure + ": " + Describe(std::current_exception());
     }
     if (error) {
         ReportFailure({*error});
@@ -49,19 +49,29 @@ BundleContentSystem::BundleContentSystem(WebClient& web, Options given)
       options(std::move(given)),
       cache(options.dataFolder),
       store(web, cache, options.baseUrl, [this](std::string url) { return PassThroughHook(std::move(url)); }) {
-    StartFrom(options.packagedFolder / Catalog::kFileName);
-    if (std::error_code ignored; std::filesystem::exists(options.dataFolder / Catalog::kFileName, ignored))
-        StartFrom(options.dataFolder / Catalog::kFileName);
+    AdoptIfNewer(options.packagedFolder / Catalog::kFileName);
+    AdoptAccepted();
 }
 
-void BundleContentSystem::StartFrom(const std::filesystem::path& path) {
+// Also before anything is stored or swept: another process on this data folder may have moved on to a later release.
+void BundleContentSystem::AdoptAccepted() {
+    const auto accepted = options.dataFolder / Catalog::kFileName;
+    if (std::error_code ignored; std::filesystem::exists(accepted, ignored) && !AdoptIfNewer(accepted))
+        std::filesystem::remove_all(accepted, ignored);
+}
+
+bool BundleContentSystem::AdoptIfNewer(const std::filesystem::path& path) {
     try {
         std::string file = ReadFile(path, Catalog::kLargestFile);
+        if (current.Is(file))
+            return true;
         Catalog catalog = Catalog::Open(file, options.publicKey);
         if (catalog.Serial() > current.catalog.Serial())
             current = {std::move(file), std::move(catalog)};
+        return true;
     } catch (const std::exception& error) {
         ReportFailure({format("the catalog {} is not used: {}", path.string(), error.what())});
+        return false;
     }
 }
 
@@ -78,7 +88,8 @@ Task<ContentSystem::Keys> BundleContentSystem::Check() {
     };
     co_await web.Get(PassThroughHook(options.baseUrl + '/' + Catalog::kFileName), sink);
 
-    if (file.empty() || file != current.file) {
+    AdoptAccepted();
+    if (!current.Is(file)) {
         Catalog catalog = Catalog::Open(file, options.publicKey);
         if (catalog.Serial() <= current.catalog.Serial())
             throw std::runtime_error("it is older than the one in use");
@@ -96,7 +107,8 @@ Operation<> BundleContentSystem::UpdateCatalogs(const Keys& ids) {
 }
 
 Task<> BundleContentSystem::Update(Keys ids) {
-    if (!found || std::ranges::find(ids, kCatalogId) == ids.end())
+    AdoptAccepted();
+    if (!found || found->catalog.Serial() <= current.catalog.Serial() || std::ranges::count(ids, kCatalogId) == 0)
         co_return;
     // Stored first. Otherwise the next start without a network would look for bundles that have been removed.
     ReplaceFile(options.dataFolder / Catalog::kFileName, found->file);

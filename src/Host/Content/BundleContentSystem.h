@@ -44,9 +44,13 @@ private:
     struct SignedCatalog {
         std::string file;
         Catalog catalog;
+
+        bool Is(std::string_view other) const { return !file.empty() && file == other; }
     };
 
-    void StartFrom(const std::filesystem::path& file);
+    /// False when the file is unusable.
+    bool AdoptIfNewer(const std::filesystem::path& path);
+    void AdoptAccepted();
     std::vector<Bundle> Missing(const Keys& keys) const;
 
     Task<Keys> Check();

@@ -1,5 +1,7 @@
 #include "Host/Content/BundleStore.h"
 
+#include <algorithm>
+
 #include "Engine/Format.h"
 
 using namespace Engine;
@@ -23,6 +25,9 @@ BundleStore::BundleStore(WebClient& web, BundleCache& cache, std::string baseUrl
     : web(web), cache(cache), baseUrl(std::move(baseUrl)), redirect(std::move(redirect)) {}
 
 Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(float)> onProgress) {
+    // Those that have failed before go last, or a few that always fail would end every attempt before the rest.
+    std::ranges::stable_partition(bundles,
+                                  [this](const Bundle& bundle) { return !failedHashes.contains(bundle.sha256); });
     const std::int64_t total = TotalSize(bundles);
     std::int64_t received = 0;
     Batch batch{std::move(bundles), [&](std::int64_t bytes) {
@@ -47,10 +52,12 @@ Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(flo
 Task<> BundleStore::WorkThrough(Batch* batch) {
     std::size_t arrivedAtLastFailure = 0;
     while (batch->begun < batch->bundles.size()) {
+        const Bundle& bundle = batch->bundles[batch->begun++];
         try {
-            co_await Fetch(batch->bundles[batch->begun++], batch->count);
+            co_await Fetch(bundle, batch->count);
             ++batch->arrived;
         } catch (const std::exception& error) {
+            failedHashes.insert(bundle.sha256);
             if (batch->firstError.empty())
                 batch->firstError = error.what();
             if (std::exchange(arrivedAtLastFailure, batch->arrived) == batch->arrived)

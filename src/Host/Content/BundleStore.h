@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "Host/Content/BundleCache.h"
 #include "Host/Web/WebClient.h"
@@ -35,6 +36,8 @@ private:
     BundleCache& cache;
     std::string baseUrl;
     Redirector redirect;
+
+    std::set<std::string> failedHashes;
 
     // Assets tend to be loaded bundle by bundle.
     std::string lastOpenedHash;

@@ -87,7 +87,9 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     // Writers take turns, so the draft can have one fixed name and a crash never leaves more than one behind.
     File folder(parent, O_RDONLY | O_DIRECTORY);
     folder.Lock(LOCK_EX);
-    File draft(fs::path(path) += ".new", O_WRONLY | O_CREAT | O_TRUNC);
+    const fs::path draftPath = fs::path(path) += ".new";
+    fs::remove_all(draftPath);
+    File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     try {
         draft.Write(bytes);
         draft.Sync();

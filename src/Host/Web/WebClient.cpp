@@ -11,6 +11,12 @@ WebClient::WebClient(Clock::duration stallTimeout) : session(std::make_unique<Ht
 
 WebClient::~WebClient() = default;
 
+bool WebClient::IsBaseUrl(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    return (url.starts_with("http://") || url.starts_with("https://")) && url.find_first_of("?#") == url.npos &&
+           curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+}
+
 Engine::Task<> WebClient::Get(std::string location, Sink sink) {
     if (location.starts_with('/'))
         transfers.push_back(std::make_unique<FileTransfer>(location, std::move(sink)));

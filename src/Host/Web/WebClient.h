@@ -21,6 +21,9 @@ public:
     /// Takes the next piece of the body. An exception fails the request with its text.
     using Sink = std::function<void(std::string_view)>;
 
+    /// Whether `url` is a well-formed HTTP or HTTPS address to which a path can be added.
+    static bool IsBaseUrl(const std::string& url);
+
     /// A request that gets no byte for `stallTimeout` fails.
     explicit WebClient(Clock::duration stallTimeout);
     ~WebClient();

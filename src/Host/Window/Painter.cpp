@@ -1,5 +1,7 @@
 #include "Host/Window/Painter.h"
 
+#include <utility>
+
 using namespace Engine;
 
 namespace Host {
@@ -41,6 +43,10 @@ void Painter::Draw() {
     SDL_RenderClear(renderer.get());
     const SDL_Rect screen = viewport.ToPixels({{}, Screen::kSize});
     SDL_RenderSetClipRect(renderer.get(), &screen);
+    if (std::exchange(screenWidth, screen.w) != screen.w) {
+        fonts.clear();
+        discsByRadius.clear();
+    }
 
     for (const Shape& shape : shapes) {
         const SDL_Rect area = viewport.ToPixels(shape.rect);

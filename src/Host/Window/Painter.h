@@ -57,8 +57,12 @@ private:
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::map<std::shared_ptr<Engine::Texture>, SdlTexture> textures;
+
+    // These are made for one size of the screen.
+    int screenWidth = 0;
     std::map<int, SdlTexture> discsByRadius;
     std::map<std::pair<int, bool>, Owned<TTF_Font, TTF_CloseFont>> fonts;
+
     std::optional<std::vector<Shape>> shown;
 };
 

@@ -53,6 +53,7 @@ struct Window::State {
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Painter painter;
+    Vector2 pressedAt;
     bool paused = false;
 };
 
@@ -66,8 +67,10 @@ void Window::HandleEvents() {
             Application::Current().Quit();
         else if (event.type == SDL_WINDOWEVENT)
             state->painter.Invalidate();
+        else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+            state->pressedAt = state->OnScreen(event.button);
         else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
-            Screen::Click(state->OnScreen(event.button));
+            Screen::Click(state->pressedAt, state->OnScreen(event.button));
     }
 
     // By the window's state and not by its events, since SDL hides and shows it once while it sets up the renderer.

@@ -64,8 +64,8 @@ public final class ZentraProxy {
 
     // Data requests.
 
-    public static void getConversionData(String data) { request("AF_OnConversionData", data, "getConversionData", data); }
-    public static void getDLData(String data) { request("OnUserDLData", data, "getDLData", data); }
+    public static void getConversionData(String af) { request("AF_OnConversionData", af, "getConversionData", af); }
+    public static void getDLData(String af) { request("OnUserDLData", af, "getDLData", af); }
     public static void getPayUserLayer() { request("OnPayUserLayer", "0", "getPayUserLayer"); }
     public static void getUserAdLayer() { request("OnUserAdLayer", "0", "getUserAdLayer"); }
     public static void getABTestData() { request("OnABTestData", "{}", "getABTestData"); }
@@ -85,7 +85,7 @@ public final class ZentraProxy {
     // Logins.
 
     public static void guestLogin(String playerId) { journal.record("guestLogin", playerId); }
-    public static void portalLogin(String playerId, String portalId) { journal.record("portalLogin", playerId, portalId); }
+    public static void portalLogin(String playerId, String portal) { journal.record("portalLogin", playerId, portal); }
 
     public static void facebookLogin(String playerId, String openId, String token) {
         journal.record("facebookLogin", playerId, openId, MASKED);

@@ -63,7 +63,8 @@ final class Bridge {
         Class<?>[] parameters = method.getParameterTypes();
         if (parameters.length != types.length) return false;
         for (int i = 0; i < types.length; i++) {
-            if (types[i] == null ? parameters[i].isPrimitive() : !parameters[i].isAssignableFrom(types[i])) return false;
+            boolean fits = types[i] == null ? !parameters[i].isPrimitive() : parameters[i].isAssignableFrom(types[i]);
+            if (!fits) return false;
         }
         return true;
     }

@@ -38,8 +38,8 @@ public final class KvVantorProxy {
         show("showInterstitial", unit, "KV_InterstitialAd_DidOpen", "KV_InterstitialAd_DidClose");
     }
 
-    public static void showTopBanner(String placement) { show("showTopBanner", placement, "KV_BannerAd_DidShow"); }
-    public static void showBottomBanner(String placement) { show("showBottomBanner", placement, "KV_BannerAd_DidShow"); }
+    public static void showTopBanner(String place) { show("showTopBanner", place, "KV_BannerAd_DidShow"); }
+    public static void showBottomBanner(String place) { show("showBottomBanner", place, "KV_BannerAd_DidShow"); }
     public static void removeBanner(String unit) { journal.record("removeBanner", unit); }
 
     public static void grantConsent() { journal.record("grantConsent"); }
