@@ -25,9 +25,7 @@ BundleStore::BundleStore(WebClient& web, BundleCache& cache, std::string baseUrl
     : web(web), cache(cache), baseUrl(std::move(baseUrl)), redirect(std::move(redirect)) {}
 
 Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(float)> onProgress) {
-    // Those that have failed before go last, or a few that always fail would end every attempt before the rest.
-    std::ranges::stable_partition(bundles,
-                                  [this](const Bundle& bundle) { return !failedHashes.contains(bundle.sha256); });
+    PutEarlierFailuresLast(bundles);
     const std::int64_t total = TotalSize(bundles);
     std::int64_t received = 0;
     Batch batch{std::move(bundles), [&](std::int64_t bytes) {
@@ -45,6 +43,11 @@ Task<> BundleStore::Download(std::vector<Bundle> bundles, std::function<void(flo
     if (const std::size_t missing = batch.bundles.size() - batch.arrived)
         throw std::runtime_error(
             format("{} ({} of {} bundles missing)", batch.firstError, missing, batch.bundles.size()));
+}
+
+// Otherwise a few that always fail could end every attempt before the rest have had their turn.
+void BundleStore::PutEarlierFailuresLast(std::vector<Bundle>& bundles) const {
+    std::ranges::stable_partition(bundles, [&](const Bundle& bundle) { return !failedHashes.contains(bundle.sha256); });
 }
 
 // One bad bundle must not keep the others from arriving, and a dead server must not be asked for each of thousands. So

@@ -27,6 +27,7 @@ private:
     struct Batch;
     using ByteCounter = std::function<void(std::int64_t)>;
 
+    void PutEarlierFailuresLast(std::vector<Bundle>& bundles) const;
     Engine::Task<> WorkThrough(Batch* batch);
     Engine::Task<> Fetch(Bundle bundle, ByteCounter count);
     Engine::Task<> FetchFrom(std::string location, Bundle bundle, ByteCounter count);
