@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <unordered_set>
@@ -97,8 +98,8 @@ BundleCache::BundleCache(const fs::path& folder)
 }
 
 bool BundleCache::Has(const Bundle& bundle) const {
-    std::error_code error;
-    return std::cmp_equal(fs::file_size(PathOf(bundle), error), bundle.size) && !error;
+    struct stat file {};
+    return stat(PathOf(bundle).c_str(), &file) == 0 && S_ISREG(file.st_mode) && file.st_size == bundle.size;
 }
 
 void BundleCache::Drop(const Bundle& bundle) const {

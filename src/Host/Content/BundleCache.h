@@ -50,7 +50,8 @@ public:
     /// Removes what interrupted downloads have left, unless another process may still be writing it.
     explicit BundleCache(const std::filesystem::path& folder);
 
-    std::filesystem::path PathOf(const Bundle& bundle) const { return bundles / (bundle.sha256 + ".bundle"); }
+    // A string, since making a `path` for each of thousands of bundles costs more than asking the disk about them.
+    std::string PathOf(const Bundle& bundle) const { return bundles.native() + '/' + bundle.sha256 + ".bundle"; }
 
     /// Looks only at the file's size.
     bool Has(const Bundle& bundle) const;
