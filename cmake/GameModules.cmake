@@ -12,7 +12,6 @@ endfunction()
 function(add_game_module name)
     add_library(${name} MODULE ${ARGN})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     # Or a newer module, loaded after a reconnect, would inherit the older one's singletons.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
 endfunction()
