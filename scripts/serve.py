@@ -3,6 +3,7 @@
 
 import functools
 import http.server
+import signal
 import sys
 
 
@@ -26,6 +27,7 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 if __name__ == "__main__":
+    signal.signal(signal.SIGINT, signal.SIG_DFL)  # Ctrl-C ends it without a traceback.
     server = Server(sys.argv[1])
     print(f"http://127.0.0.1:{server.server_port}", flush=True)
     server.serve_forever()
