@@ -54,7 +54,7 @@ std::string ToBaseUrl(std::string url) {
     while (url.ends_with('/'))
         url.pop_back();
     if (!Host::WebClient::IsBaseUrl(url))
-        throw std::runtime_error("must be http:// or https:// and a host");
+        throw std::runtime_error("must be http:// or https:// and a host, without a user name or password");
     return url;
 }
 
@@ -115,7 +115,8 @@ void Declare(CLI::App& app, Settings& settings) {
         [](const std::string& text) { return ToFolder(text, true); });
     Add(app, "--data-dir", "DIR", "Preferences and content cache; by default under the XDG data folder",
         settings.dataDir, [](const std::string& text) { return ToFolder(text, false); });
-    Add(app, "--stall-timeout", "SECONDS", "A request that gets no byte for this long fails; 10 by default",
+    Add(app, "--stall-timeout", "SECONDS",
+        "A request that is silent for this long fails, or a catalog that drips for 3 times as long; 10 by default",
         settings.stallTimeout, ToSeconds);
     Add(app, "--store-url", "URL", "The app store's scheme and host", boot.storeUrl, ToBaseUrl);
     Add(app, "--journal", "FILE", "The SDK proxies append each call that they receive", settings.journal,

@@ -20,8 +20,8 @@ public:
             const std::size_t count = file.Read(buffer);
             sink({buffer.data(), count});
             return count > 0 ? State::Busy : State::Ended;
-        } catch (const std::exception& failure) {
-            error = failure.what();
+        } catch (...) {
+            error = std::current_exception();
             return State::Ended;
         }
     }

@@ -13,6 +13,11 @@ namespace {
 constexpr long kMostRedirects = 5;
 // One round fills each transfer's buffer up to a hundred times. On a fast line, a larger one would hold up the frame.
 constexpr long kReceiveBuffer = 16 << 10;
+constexpr int kTimeoutsForHeadway = 3;
+
+double Seconds(Clock::duration time) {
+    return duration<double>(time).count();
+}
 
 }  // namespace
 
@@ -38,15 +43,29 @@ void HttpSession::WaitForData(milliseconds longest) {
         curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(longest.count()), nullptr);
 }
 
+std::shared_ptr<CURLSH> HttpSession::Connections() {
+    if (!connections) {
+        Owned<CURLSH, curl_share_cleanup> pool(curl_share_init());
+        if (curl_share_setopt(pool.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT) != CURLSHE_OK)
+            throw std::bad_alloc();
+        connections = std::move(pool);
+    }
+    return connections;
+}
+
 template <class Value>
 void HttpTransfer::Set(CURLoption option, Value value) {
     if (const CURLcode result = curl_easy_setopt(easy.get(), option, value); result != CURLE_OK)
         throw std::runtime_error(curl_easy_strerror(result));
 }
 
-HttpTransfer::HttpTransfer(HttpSession& session, const std::string& url, WebClient::Sink sink)
-    : Transfer(std::move(sink)), session(session) {
+HttpTransfer::HttpTransfer(HttpSession& session, const std::string& url, WebClient::Sink sink, std::size_t leastRate)
+    : Transfer(std::move(sink)),
+      session(session),
+      leastHeadway(static_cast<std::size_t>(static_cast<double>(leastRate) *
+                                            Seconds(kTimeoutsForHeadway * session.stallTimeout))) {
     Set(CURLOPT_URL, url.c_str());
+    Set(CURLOPT_SHARE, connections.get());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -81,9 +100,22 @@ void HttpTransfer::ChooseCertificates() {
 }
 
 Transfer::State HttpTransfer::Step() {
-    if (!finished && Clock::now() - lastByte > session.stallTimeout)
-        error = Engine::format("the server stalled: no byte for {} s", duration<double>(session.stallTimeout).count());
-    return finished || error ? State::Ended : State::Waiting;
+    if (finished || error)
+        return State::Ended;
+    const auto now = Clock::now();
+    const auto patience = kTimeoutsForHeadway * session.stallTimeout;
+    if (now - lastByte > session.stallTimeout)
+        Stall(Engine::format("no byte for {} s", Seconds(session.stallTimeout)));
+    else if (leastHeadway > 0 && now - lastHeadway > patience)
+        Stall(Engine::format("less than {} bytes in {} s", leastHeadway, Seconds(patience)));
+    return error ? State::Ended : State::Waiting;
+}
+
+// Giving up an HTTP/2 request leaves its connection open for the next. And when the network has changed, those that lie
+// idle are as dead as this one, so none of them is used again.
+void HttpTransfer::Stall(const std::string& symptom) {
+    error = std::make_exception_ptr(std::runtime_error("the server stalled: " + symptom));
+    session.connections.reset();
 }
 
 std::size_t HttpTransfer::OnHeader(char*, std::size_t, std::size_t count, void* self) {
@@ -94,11 +126,16 @@ std::size_t HttpTransfer::OnHeader(char*, std::size_t, std::size_t count, void* 
 std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     transfer.lastByte = Clock::now();
+    transfer.bytesSinceHeadway += count;
+    if (transfer.bytesSinceHeadway >= transfer.leastHeadway) {
+        transfer.bytesSinceHeadway = 0;
+        transfer.lastHeadway = transfer.lastByte;
+    }
     try {
         transfer.sink({bytes, count});
         return count;
-    } catch (const std::exception& failure) {
-        transfer.error = failure.what();
+    } catch (...) {
+        transfer.error = std::current_exception();
         return CURL_WRITEFUNC_ERROR;
     }
 }
@@ -106,7 +143,8 @@ std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, vo
 void HttpTransfer::Finish(CURLcode result) {
     finished = true;
     if (result != CURLE_OK && !error)
-        error = detail.front() ? detail.data() : curl_easy_strerror(result);
+        error =
+            std::make_exception_ptr(std::runtime_error(detail.front() ? detail.data() : curl_easy_strerror(result)));
 }
 
 }  // namespace Host

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <exception>
 
 #include "Engine/Async/Operation.h"
 #include "Host/Web/WebClient.h"
@@ -23,16 +23,17 @@ public:
     /// Releases an ended transfer's connection or file, and then ends its operation.
     static void Report(std::unique_ptr<Transfer> transfer) {
         const auto ended = transfer->operation;
-        const auto reason = transfer->error;
+        const auto failure = transfer->error;
         transfer.reset();
-        reason ? ended.Fail(*reason) : ended.Succeed();
+        ended.Succeed(failure);
     }
 
-    const Engine::Operation<> operation;
+    /// Its result is what the transfer failed with, or null.
+    const Engine::Operation<std::exception_ptr> operation;
 
 protected:
     const WebClient::Sink sink;
-    std::optional<std::string> error;
+    std::exception_ptr error;
 };
 
 }  // namespace Host

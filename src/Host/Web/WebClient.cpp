@@ -13,19 +13,26 @@ WebClient::~WebClient() = default;
 
 bool WebClient::IsBaseUrl(const std::string& url) {
     const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    return (url.starts_with("http://") || url.starts_with("https://")) && url.find_first_of("?#") == url.npos &&
-           curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    if (!(url.starts_with("http://") || url.starts_with("https://")) || url.find_first_of("?#") != url.npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return false;
+    }
+    // A password alone counts as an empty user name.
+    char* user = nullptr;
+    const bool anonymous = curl_url_get(parsed.get(), CURLUPART_USER, &user, 0) == CURLUE_NO_USER;
+    curl_free(user);
+    return anonymous;
 }
 
-Engine::Task<> WebClient::Get(std::string location, Sink sink) {
+Engine::Task<> WebClient::Get(std::string location, Sink sink, std::size_t leastRate) {
     if (location.starts_with('/'))
         transfers.push_back(std::make_unique<FileTransfer>(location, std::move(sink)));
     else
-        transfers.push_back(std::make_unique<HttpTransfer>(*session, location, std::move(sink)));
+        transfers.push_back(std::make_unique<HttpTransfer>(*session, location, std::move(sink), leastRate));
     const auto request = transfers.back()->operation;
     co_await request;
-    if (!request.Succeeded())
-        throw std::runtime_error(request.Error());
+    if (request.Result())
+        std::rethrow_exception(request.Result());
 }
 
 void WebClient::WorkUntil(Clock::time_point deadline) {

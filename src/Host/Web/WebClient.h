@@ -18,10 +18,11 @@ class Transfer;
 class WebClient {
 public:
     using Clock = std::chrono::steady_clock;
-    /// Takes the next piece of the body. An exception fails the request with its text.
+    /// Takes the next piece of the body. An exception ends the request, and reaches whoever awaits it.
     using Sink = std::function<void(std::string_view)>;
 
-    /// Whether `url` is a well-formed HTTP or HTTPS address to which a path can be added.
+    /// Whether `url` is a well-formed HTTP or HTTPS address to which a path can be added, and names no user or
+    /// password.
     static bool IsBaseUrl(const std::string& url);
 
     /// A request that gets no byte for `stallTimeout` fails.
@@ -30,7 +31,10 @@ public:
 
     /// `location` is an HTTP or HTTPS address, or an absolute path, which is taken as it stands. A redirect can lead
     /// only to another web address. The task throws with the reason of a failure.
-    Engine::Task<> Get(std::string location, Sink sink);
+    ///
+    /// A web request also fails once its body has averaged less than `leastRate` bytes a second for three stall
+    /// timeouts.
+    Engine::Task<> Get(std::string location, Sink sink, std::size_t leastRate = 0);
 
     /// Moves the requests on, and resumes their tasks, until `deadline`. It sleeps while there is nothing to do.
     void WorkUntil(Clock::time_point deadline);
