@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Engine/Failure.h"
@@ -14,6 +15,19 @@ Ref<SceneObject> SceneObject::CreateBare(std::string name, const Ref<SceneObject
     object->name = std::move(name);
     object->parent = parent;
     (parent ? parent->children : Scene::roots).push_back(object);
+    return object;
+}
+
+Ref<SceneObject> SceneObject::Assemble(std::string name, const std::vector<Ref<Component>>& components) {
+    const auto transforms =
+        std::ranges::count_if(components, [](const auto& each) { return !!each.template As<Transform>(); });
+    if (transforms > 1)
+        throw std::invalid_argument("an object can have only one transform");
+    auto object = transforms == 0 ? Create(std::move(name)) : CreateBare(std::move(name), nullptr);
+    object->SetActive(false);
+    for (const auto& component : components)
+        object->AddComponent(component);
+    object->SetActive(true);
     return object;
 }
 

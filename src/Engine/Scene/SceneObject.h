@@ -19,6 +19,10 @@ public:
         return object;
     }
 
+    /// From components that have no object yet. Each finds its siblings when it wakes up. A transform among them takes
+    /// the place of the plain one; with two, it throws and makes nothing.
+    static Ref<SceneObject> Assemble(std::string name, const std::vector<Ref<Component>>& components);
+
     const std::string& Name() const { return name; }
     const Ref<SceneObject>& Parent() const { return parent; }
     const std::vector<Ref<SceneObject>>& Children() const { return children; }

@@ -14,6 +14,8 @@ namespace Host {
 namespace {
 
 constexpr auto kCatalogId = "main";
+// In bytes a second. A game that is all cached waits for the catalog, so one that merely drips is given up.
+constexpr std::size_t kLeastCatalogRate = 1 << 10;
 
 template <class T, class Result>
 Task<> Settle(Operation<T> operation, Task<Result> work, std::string failure) {
@@ -86,7 +88,7 @@ Task<ContentSystem::Keys> BundleContentSystem::Check() {
             throw std::runtime_error("it is larger than a catalog may be");
         file.append(bytes);
     };
-    co_await web.Get(PassThroughHook(options.baseUrl + '/' + Catalog::kFileName), sink);
+    co_await web.Get(PassThroughHook(options.baseUrl + '/' + Catalog::kFileName), sink, kLeastCatalogRate);
 
     AdoptAccepted();
     if (!current.Is(file)) {
@@ -172,13 +174,7 @@ Task<Ref<SceneObject>> BundleContentSystem::Build(std::string key) {
         if (!components.emplace_back(ModuleRuntime::Current().CreateComponent(type)))
             throw std::runtime_error("no loaded module has the component type " + type);
     }
-    auto object = SceneObject::Create(description.name);
-    // Inactive for now, so that each finds its siblings when it wakes up.
-    object->SetActive(false);
-    for (const auto& component : components)
-        object->AddComponent(component);
-    object->SetActive(true);
-    co_return object;
+    co_return SceneObject::Assemble(description.name, components);
 }
 
 }  // namespace Host
