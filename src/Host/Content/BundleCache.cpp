@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Format.h"
+#include "Engine/Strings.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -40,6 +42,21 @@ std::vector<fs::path> List(const fs::path& folder) {
     return paths;
 }
 
+bool IsBundle(const fs::path& path) {
+    return path.extension() == ".bundle" && Sha256::IsDigest(path.stem().native());
+}
+
+/// Two numbers could also name someone's folder for a month, but a draft is a file and has no leading zero.
+bool IsDraft(const fs::path& path) {
+    const auto isCount = [](std::string_view text) {
+        return !text.empty() && text.front() != '0' && text.find_first_not_of("0123456789") == text.npos;
+    };
+    const std::string name = path.filename();
+    const auto parts = Engine::Split(name, "-");
+    std::error_code ignored;
+    return parts.size() == 2 && std::ranges::all_of(parts, isCount) && fs::is_regular_file(path, ignored);
+}
+
 Engine::Task<> RemoveAll(std::vector<fs::path> paths) {
     auto begun = steady_clock::now();
     for (const auto& path : paths) {
@@ -56,15 +73,15 @@ Engine::Task<> RemoveAll(std::vector<fs::path> paths) {
 void BundleCheck::Add(std::string_view bytes) {
     remaining -= std::ssize(bytes);
     if (remaining < 0)
-        throw std::runtime_error("it is longer than the catalog says");
+        throw Mismatch("it is longer than the catalog says");
     hash.Add(bytes);
 }
 
 void BundleCheck::Finish() {
     if (remaining > 0)
-        throw std::runtime_error("it is shorter than the catalog says");
+        throw Mismatch("it is shorter than the catalog says");
     if (hash.Finish() != expected)
-        throw std::runtime_error("its SHA-256 differs from the catalog's");
+        throw Mismatch("its SHA-256 differs from the catalog's");
 }
 
 BundleCache::Draft::Draft(BundleCache& cache, const Bundle& bundle)
@@ -111,7 +128,8 @@ Engine::Task<> BundleCache::KeepOnly(const Catalog& catalog) const {
     for (const Bundle& bundle : catalog.Bundles())
         listed.insert(bundle.sha256);
     auto stale = List(bundles);
-    std::erase_if(stale, [&](const fs::path& path) { return listed.contains(path.stem().native()); });
+    std::erase_if(stale,
+                  [&](const fs::path& path) { return listed.contains(path.stem().native()) || !IsBundle(path); });
     return RemoveAll(std::move(stale));
 }
 
@@ -123,8 +141,10 @@ void BundleCache::Prepare() {
         return;
     File folder(drafts, O_RDONLY | O_DIRECTORY);
     if (folder.Lock(LOCK_EX | LOCK_NB)) {
-        for (const auto& leftover : List(drafts))
-            Remove(leftover);
+        for (const auto& leftover : List(drafts)) {
+            if (IsDraft(leftover))
+                Remove(leftover);
+        }
     }
     folder.Lock(LOCK_SH);
     presence.emplace(std::move(folder));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "Engine/Async/Task.h"
 #include "Host/Content/Format/Catalog.h"
@@ -13,6 +14,10 @@ namespace Host {
 /// Holds the bytes of a bundle against the catalog as they go by, and throws as soon as they cannot match.
 class BundleCheck {
 public:
+    struct Mismatch : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     explicit BundleCheck(const Bundle& bundle) : expected(bundle.sha256), remaining(bundle.size) {}
 
     void Add(std::string_view bytes);
@@ -24,7 +29,8 @@ private:
     Sha256 hash;
 };
 
-/// The bundles on this device, each in a file named by its hash. Several processes may share it.
+/// The bundles on this device, each in a file named by its hash. Several processes may share it. Its folders
+/// may be links to ones that hold other things too, so it removes only entries with names such as it gives.
 ///
 /// Nothing here is flushed to the disk, which would make downloads several times slower. A file that a power cut has
 /// torn is found out when it is opened.

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Engine/Strings.h"
+#include "Host/Content/Format/Sha256.h"
 
 using nlohmann::json;
 
@@ -96,7 +97,7 @@ Catalog::Catalog(std::int64_t serial, std::vector<Bundle> list) : serial(serial)
     CheckNames(bundles);
     for (const Bundle& bundle : bundles) {
         // The cache names its files by the hash.
-        if (bundle.sha256.size() != 64 || !ConsistsOf(bundle.sha256, "0123456789abcdef"))
+        if (!Sha256::IsDigest(bundle.sha256))
             throw std::runtime_error("the bundle " + bundle.name + " has no SHA-256");
     }
 }

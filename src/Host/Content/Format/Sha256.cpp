@@ -21,6 +21,10 @@ std::string Sha256::Of(std::string_view bytes) {
     return hash.Finish();
 }
 
+bool Sha256::IsDigest(std::string_view text) {
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
 Sha256::Sha256() {
     Require(context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1);
 }

@@ -12,6 +12,8 @@ namespace Host {
 class Sha256 {
 public:
     static std::string Of(std::string_view bytes);
+    /// Whether `text` has the form of what `Finish` returns.
+    static bool IsDigest(std::string_view text);
 
     Sha256();
 
