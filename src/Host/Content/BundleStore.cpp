@@ -1,6 +1,7 @@
 #include "Host/Content/BundleStore.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "Engine/Format.h"
 
@@ -10,6 +11,15 @@ namespace Host {
 namespace {
 
 constexpr int kParallelTransfers = 8;
+
+/// Whether the file is to blame for a failure to read it. When memory or descriptors are short, it is not.
+bool IsFaultOfFile(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        const int cause = system->code().value();
+        return cause != ENOMEM && cause != EMFILE && cause != ENFILE;
+    }
+    return dynamic_cast<const BundleCheck::Mismatch*>(&error) != nullptr;
+}
 
 }  // namespace
 
@@ -101,13 +111,39 @@ Task<> BundleStore::FetchFrom(std::string location, Bundle bundle, ByteCounter c
     }
 }
 
-Task<std::shared_ptr<const std::string>> BundleStore::Open(Bundle bundle) {
+Task<BundleStore::Bytes> BundleStore::Open(Bundle bundle) {
     if (bundle.sha256 == lastOpenedHash)
         co_return lastOpened;
+    const bool first = !openingByHash.contains(bundle.sha256);
+    const auto opening = openingByHash[bundle.sha256];
+    if (first)
+        OpenForAll(bundle).Forget();
+    co_await opening;
+    if (!opening.Succeeded())
+        throw std::runtime_error(opening.Error());
+    co_return opening.Result();
+}
+
+Task<> BundleStore::OpenForAll(Bundle bundle) {
+    Bytes bytes;
+    std::string error;
+    try {
+        bytes = co_await ReadOrFetch(bundle);
+    } catch (...) {
+        error = Describe(std::current_exception());
+    }
+    // Taken out first: whoever hears of a failure may try again at once.
+    const auto opening = openingByHash.extract(bundle.sha256).mapped();
+    bytes ? opening.Succeed(bytes) : opening.Fail(error);
+}
+
+Task<BundleStore::Bytes> BundleStore::ReadOrFetch(Bundle bundle) {
     if (cache.Has(bundle)) {
         try {
             co_return co_await ReadCached(bundle);
         } catch (const std::exception& error) {
+            if (!IsFaultOfFile(error))
+                throw;
             cache.Drop(bundle);
             ReportFailure({format("the cached bundle {} was dropped: {}", bundle.name, error.what())});
         }
@@ -117,7 +153,7 @@ Task<std::shared_ptr<const std::string>> BundleStore::Open(Bundle bundle) {
     co_return co_await ReadCached(bundle);
 }
 
-Task<std::shared_ptr<const std::string>> BundleStore::ReadCached(Bundle bundle) {
+Task<BundleStore::Bytes> BundleStore::ReadCached(Bundle bundle) {
     BundleCheck check(bundle);
     const auto content = std::make_shared<std::string>();
     content->reserve(static_cast<std::size_t>(bundle.size));

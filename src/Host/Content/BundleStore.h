@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 
+#include "Engine/Async/Operation.h"
 #include "Host/Content/BundleCache.h"
 #include "Host/Web/WebClient.h"
 
@@ -13,6 +15,7 @@ class BundleStore {
 public:
     /// Where a request for a web address really goes.
     using Redirector = std::function<std::string(std::string url)>;
+    using Bytes = std::shared_ptr<const std::string>;
 
     BundleStore(WebClient& web, BundleCache& cache, std::string baseUrl, Redirector redirect);
 
@@ -20,8 +23,8 @@ public:
     Engine::Task<> Download(std::vector<Bundle> bundles, std::function<void(float)> onProgress);
 
     /// The very bytes that were checked, which nothing on the disk can change any more. A bundle that is not cached,
-    /// or is damaged, is fetched first.
-    Engine::Task<std::shared_ptr<const std::string>> Open(Bundle bundle);
+    /// or is damaged, is fetched first. Calls that overlap share the work, and its result or its failure.
+    Engine::Task<Bytes> Open(Bundle bundle);
 
 private:
     struct Batch;
@@ -31,7 +34,9 @@ private:
     Engine::Task<> WorkThrough(Batch* batch);
     Engine::Task<> Fetch(Bundle bundle, ByteCounter count);
     Engine::Task<> FetchFrom(std::string location, Bundle bundle, ByteCounter count);
-    Engine::Task<std::shared_ptr<const std::string>> ReadCached(Bundle bundle);
+    Engine::Task<> OpenForAll(Bundle bundle);
+    Engine::Task<Bytes> ReadOrFetch(Bundle bundle);
+    Engine::Task<Bytes> ReadCached(Bundle bundle);
 
     WebClient& web;
     BundleCache& cache;
@@ -39,10 +44,11 @@ private:
     Redirector redirect;
 
     std::set<std::string> failedHashes;
+    std::map<std::string, Engine::Operation<Bytes>> openingByHash;
 
     // Assets tend to be loaded bundle by bundle.
     std::string lastOpenedHash;
-    std::shared_ptr<const std::string> lastOpened;
+    Bytes lastOpened;
 };
 
 }  // namespace Host
