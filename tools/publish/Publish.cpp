@@ -1,6 +1,7 @@
 #include "Publish.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "Host/Content/Format/BundleArchive.h"
 #include "Host/Content/Format/Sha256.h"
@@ -16,9 +17,14 @@ namespace {
 /// even if the clock has been set back.
 std::int64_t NextSerial(const fs::path& published, const SigningKey& key) {
     const std::int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    if (!fs::exists(published))
+        return now;
     try {
         return std::max(now, Catalog::Open(ReadFile(published), key).Serial() + 1);
     } catch (const std::exception&) {
+        // A change of key can be meant.
+        std::cerr << "ruvuvude-publish: warning: replacing a catalog that is signed with another key, or damaged. "
+                     "Apps installed with another key will not accept this release.\n";
         return now;
     }
 }
