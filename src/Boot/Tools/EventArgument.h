@@ -122,10 +122,14 @@ struct Carrier<T*> {
     static constexpr const ArgumentType* type = &kArgumentType<Form::Pointer, T>;
     static Argument Pack(T* pointer) {
         // So that `this` in a component reaches a handler that takes a `Ref`.
-        if constexpr (requires { pointer->weak_from_this(); })
-            return {type, pointer, pointer ? pointer->weak_from_this().lock() : nullptr};
-        else
+        if constexpr (requires { pointer->weak_from_this(); }) {
+            // Null has no owner to show that it could be shared, so it goes as an empty shared pointer.
+            if (!pointer)
+                return {&kArgumentType<Form::SharedPointer, T>, nullptr};
+            return {type, pointer, pointer->weak_from_this().lock()};
+        } else {
             return {type, pointer};
+        }
     }
     static T* Unpack(const Argument& argument) { return static_cast<T*>(const_cast<void*>(argument.address)); }
 };

@@ -41,6 +41,10 @@ public:
         }(inputs...);
     }
 
+    /// A bare `nullptr` has no type to be matched by: send a null pointer of the handlers' type, or `Text()`.
+    template <class... Inputs>
+    requires(std::is_null_pointer_v<Inputs> || ...) static void Boardcast(const EventId& Id, const Inputs&...) = delete;
+
     static void Clear();
 
 private:

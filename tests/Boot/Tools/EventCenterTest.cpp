@@ -58,6 +58,11 @@ concept Removable = requires(F handler) {
     EventCenter::RemoveEvent("id", handler);
 };
 
+template <class... Arguments>
+concept Sendable = requires(Arguments... arguments) {
+    EventCenter::Boardcast("id", arguments...);
+};
+
 class Bus : public EngineTest {
 protected:
     template <class... Arguments>
@@ -166,6 +171,8 @@ TEST_F(Bus, ArgumentsReachTheirOwnTypeABaseOrTheRootAndNothingElse) {
     EXPECT_TRUE(Reaches<Ref<Component>>(listener.Get()));
     EXPECT_FALSE(Reaches<const Component&>(Ref<Listener>()));
     EXPECT_FALSE(Reaches<std::shared_ptr<Base>>(&derived));
+    EXPECT_FALSE(Reaches<std::shared_ptr<Base>>(static_cast<Derived*>(nullptr)));
+    EXPECT_FALSE(Reaches<Ref<Listener>>(static_cast<Component*>(nullptr)));
 
     EXPECT_TRUE(Reaches<AnyObject>(derived));
     EXPECT_TRUE(Reaches<const AnyObject&>("text"));
@@ -181,6 +188,15 @@ TEST_F(Bus, AHandlerGetsTheRightPartOfADerivedObject) {
     EXPECT_THAT(Send(*derived, derived.get(), derived, *derived), ElementsAre("I 28"));
 }
 
+TEST_F(Bus, ANullPointerArrivesAsNullAtEveryKindOfHandle) {
+    EventCenter::RegistEvent("id", [](Listener* a, Component* b, std::shared_ptr<Component> c, Ref<Listener> d) {
+        Log::Info(a || b || c || d.Get() ? "something" : "null");
+    });
+    Listener* const none = nullptr;
+    EXPECT_THAT(Send(none, none, none, none), ElementsAre("I null"));
+    static_assert(Sendable<int, Listener*> && !Sendable<int, std::nullptr_t> && !Sendable<std::nullptr_t>);
+}
+
 TEST_F(Bus, EverySpellingOfAStringIsOneType) {
     EventCenter::RegistEvent("id", [](const Text& text) { Log::Info(Show(text)); });
     EventCenter::RegistEvent("id", [](std::string text) { Log::Info(Show(text)); });
@@ -188,7 +204,7 @@ TEST_F(Bus, EverySpellingOfAStringIsOneType) {
     EventCenter::RegistEvent("id", [](const char* text) { Log::Info(Show(text)); });
     for (const auto& lines : {Send("a"), Send(std::string("a")), Send(std::string_view("a")), Send(Text("a"))})
         EXPECT_EQ(lines, Lines(4, "I 'a'"));
-    for (const auto& lines : {Send(Text()), Send(nullptr)})
+    for (const auto& lines : {Send(Text()), Send(static_cast<const char*>(nullptr))})
         EXPECT_THAT(lines, ElementsAre("I null", "I ''", "I ''", "I null"));
 }
 
