@@ -80,8 +80,8 @@ def one_round(work, url, runs):
     afresh()
     runs["first start"].append(boot("sample"))
     runs["later start"].append(boot("sample"))
-    runs["jvm"].append(measure("java", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xrs", "-XX:-UsePerfData",
-                               "-cp", work, "Empty"))
+    runs["jvm"].append(measure("java", "-Xms8m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-Xrs",
+                               "-XX:-UsePerfData", "-cp", work, "Empty"))
     for name in "large", "small":
         afresh()
         runs[name].append(boot(name))

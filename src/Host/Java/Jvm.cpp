@@ -17,8 +17,10 @@ Jvm::LocalFrame::LocalFrame(const Jvm& jvm, std::size_t extraReferences) : env(j
 }
 
 Jvm Jvm::Start(std::vector<std::string> options) {
-    // For a quick start and a small heap. -Xrs leaves Ctrl-C to the app.
-    options.insert(options.end(), {"-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs"});
+    // For a quick start and a small heap. Left alone, that would begin at a 64th of the machine's memory, and garbage
+    // would touch page after page before the first collection; it can still grow. -Xrs leaves Ctrl-C to the app.
+    options.insert(options.end(),
+                   {"-Xms8m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs"});
     std::vector<JavaVMOption> list;
     list.reserve(options.size());
     for (auto& option : options)
