@@ -24,7 +24,7 @@ public:
     void SendSaveArchiveCmd();
     void SendGoLevelCmd();
 
-    /// Kept for saved scenes.
+    /// Does nothing: the panel has no free-form commands.
     void SendCmd(const Engine::Text& /*cmd*/) {}
 
 private:

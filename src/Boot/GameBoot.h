@@ -20,9 +20,10 @@ class GameBoot : public Engine::Component {
     template <class T = void>
     using Task = Engine::Task<T>;
     using Keys = Engine::ContentSystem::Keys;
-    using Module = std::shared_ptr<const Engine::CodeModule>;
 
 public:
+    using Module = std::shared_ptr<const Engine::CodeModule>;
+
     static constexpr auto kMainManagerAddress = "Assets/RuntimeAssets/Prefabs/GameManager.prefab";
 
     // The scene sets all of these before the wake-up.
@@ -39,7 +40,7 @@ public:
     Ref<Engine::Button> Btn_Conect;
     Ref<Engine::Button> Btn_Google;
 
-    // Kept for saved scenes.
+    // The boot neither sets nor reads these.
     Ref<Engine::Image> effect;
     std::string assetReference;
 

@@ -14,7 +14,7 @@ class ONE_PER_PROCESS AppsFlyerMgr : public MonoSingleton<AppsFlyerMgr>, public 
 public:
     Text devKey = BootSettings::Current().attributionDevKey;
 
-    // Kept for saved scenes.
+    // Nothing reads these: the first two are for other platforms, and conversion data is always asked for.
     Text UWPAppID = "";
     Text macOSAppID = "";
     bool getConversionData = true;
@@ -23,6 +23,10 @@ public:
     void EnableDebug(bool isTrue) { isDebug = isTrue; }
 
     void SendEvent(const Text& eventName, const Engine::TextMap& strings);
+    /// Without this, a single pair in braces would fit the list below just as well.
+    void SendEvent(const Text& eventName, std::initializer_list<Engine::TextMap::Pair> strings) {
+        SendEvent(eventName, Engine::TextMap(strings));
+    }
 
     /// With parameters given as key, value, key, value.
     void SendEvent(const Text& eventName, std::span<const Text> strings);

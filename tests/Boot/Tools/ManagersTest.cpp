@@ -174,8 +174,11 @@ TEST_F(Attribution, SendsAnEventAlsoWithoutPairs) {
     manager->SendEvent("bare");
     manager->SendEvent("list", "b", "1", "a", nullptr);
     manager->SendEvent("map", TextMap{{"a", "1"}});
+    manager->SendEvent("pair", {{"a", "1"}});
+    manager->SendEvent("pairs", {{"a", "1"}, {"b", "2"}});
     manager->SendEvent("odd", "a");
-    EXPECT_THAT(attribution.calls, ElementsAre("event 'bare'", "event 'list' b='1' a=null", "event 'map' a='1'"));
+    EXPECT_THAT(attribution.calls, ElementsAre("event 'bare'", "event 'list' b='1' a=null", "event 'map' a='1'",
+                                               "event 'pair' a='1'", "event 'pairs' a='1' b='2'"));
     EXPECT_THAT(TakeLog(), ElementsAre("E Wrong Input"));
 }
 
