@@ -110,9 +110,20 @@ class Site:
         return run(BUILD / "bin/ruvuvude-publish", "--manifest", file, "--key", key, "--out", self.folder / "server",
                    check=check)
 
-    def publish_probe(self, component):
+    def new_key(self):
+        run("openssl", "genpkey", "-algorithm", "ed25519", "-out", self.folder / "other.pem", check=True)
+        return self.folder / "other.pem"
+
+    def certify(self):
+        """A key and a certificate for a server on loopback."""
+        key, certificate = self.folder / "tls.key", self.folder / "tls.crt"
+        run("openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
+            "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate, check=True)
+        return key, certificate
+
+    def publish_probe(self, *components):
         self.put(MODULE, (BUILD / "tests/libprobe.so").read_bytes())
-        self.put(MANAGER, json.dumps({"name": "probe", "components": [component]}).encode())
+        self.put(MANAGER, json.dumps({"name": "probe", "components": components}).encode())
         self.publish()
 
     def command(self, *flags):

@@ -104,9 +104,7 @@ class Starts(Test):
             self.assertEqual(app.process.wait(PATIENCE), 0)
 
     def test_https_needs_a_certificate_that_is_trusted(self):
-        key, certificate = self.site.folder / "tls.key", self.site.folder / "tls.crt"
-        run("openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
-            "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate, check=True)
+        key, certificate = self.site.certify()
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         tls.load_cert_chain(certificate, key)
         with Site(tls) as site:
@@ -137,6 +135,25 @@ class Games(Test):
         boot = self.site.boot("--store-url", "https://shop.example/", PATH=str(self.site.folder))
         self.assertIn("opened https://shop.example/store/apps/details?id=com.quorvane.idle.ruvuvude.gp\n", boot.screen)
 
+    def test_a_transform_that_the_template_names_is_the_objects_only_one(self):
+        self.site.publish_probe("Probe.TransformCounter", "Engine.RectTransform")
+        boot = self.site.boot()
+        self.assertEqual(boot.code, 0, boot.errors)
+        self.assertIn("transforms: 1, a rectangle: 1", boot.screen)
+
+    def test_one_that_keeps_the_boot_keeps_the_pause_reports(self):
+        self.site.publish_probe("Probe.BootKeeper")
+        self.site.boot()
+        self.assertIn(("onAppPause",), self.site.calls())
+
+    def test_many_events_leave_the_memory_small_and_a_large_message_passes(self):
+        self.site.publish_probe("Probe.Chatterbox")
+        # The sanitizer would hold back what is freed.
+        boot = self.site.boot(ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=0")
+        self.assertEqual(boot.code, 0, boot.errors)
+        before, after = map(int, re.findall(r"VmRSS:\s*(\d+) kB", boot.screen))
+        self.assertLess(after - before, 32 << 10)
+
     def test_one_that_cannot_start_is_exit_1_with_the_reason(self):
         def replace(address, content):
             return lambda site: (site.put(address, content), site.publish())
@@ -150,6 +167,7 @@ class Games(Test):
             "no template": (replace(MANAGER, b"{}"), "no object template"),
             "no code bundle": (lambda site: (site.bundles.pop(0), site.publish()), "not in the catalog"),
             "unknown type": (lambda site: site.publish_probe("Probe.Unknown"), "component type Probe.Unknown"),
+            "two transforms": (lambda site: site.publish_probe(*["Engine.RectTransform"] * 2), "only one transform"),
             "wake-up fails": (lambda site: site.publish_probe("Probe.FailsToWake"), "from the future"),
             "start fails": (lambda site: site.publish_probe("Probe.FailsToStart"), "first level is missing"),
             "constructor fails": (lambda site: site.publish_probe("Probe.FailsToExist"), "unknown type"),
@@ -193,6 +211,10 @@ class Settings(Test):
             ("--stall-timeout", site.command("--stall-timeout")),
             ("--content-url", site.command("--content-url", "file:///etc")),
             ("--content-url", site.command("--content-url", "http://127.0.0.1:99999")),
+            ("--content-url", site.command("--content-url", "http://me:secret@127.0.0.1:1")),
+            ("--content-url", site.command("--content-url", "http://secret@127.0.0.1:1")),
+            ("--content-url", config('content-url = "http://:secret@127.0.0.1:1"')),
+            ("--store-url", site.command("--store-url", "https://me:secret@shop.example")),
             ("--public-key", site.command("--public-key", SAMPLE / "app.toml")),
             ("--streaming-assets", site.command("--streaming-assets", absent)),
             ("--data-dir", site.command("--data-dir", SAMPLE / "app.toml")),
@@ -203,6 +225,7 @@ class Settings(Test):
                 ended = run(*command)
                 self.assertEqual(ended.returncode, 2)
                 self.assertRegex(ended.stderr, f"^ruvuvude: .*{name}.*\n$")
+                self.assertNotIn("secret", ended.stderr)
 
     def test_they_come_from_the_file_unless_a_flag_gives_them(self):
         file = self.site.folder / "app.toml"

@@ -8,7 +8,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from harness import CATALOG, PATIENCE, Running, Test, run
+from harness import CATALOG, PATIENCE, Running, Test
 
 
 def flip(body):
@@ -30,6 +30,21 @@ def pour(handler, body):
 def stall(handler, body):
     handler.answer(body[:100], headers={"Content-Length": len(body)})
     handler.server.site.closing.wait()
+
+
+def drip(handler, start):
+    handler.wfile.write(start)
+    while not handler.server.site.closing.wait(0.1):
+        handler.wfile.write(b"X: y\r\n")
+
+
+def send_slowly(handler, body, piece):
+    """Ten pieces a second."""
+    handler.answer(headers={"Content-Length": len(body)})
+    for start in range(0, len(body), piece):
+        time.sleep(0.1)
+        handler.wfile.write(body[start:start + piece])
+    return True
 
 
 def redirect_to_file(handler, _):
@@ -110,15 +125,27 @@ class BadCatalogs(Test):
         self.assertNotEqual(site.cached(), cached)
 
     def test_change_nothing_and_the_cached_game_starts(self):
-        run("openssl", "genpkey", "-algorithm", "ed25519", "-out", self.site.folder / "other.pem", check=True)
         older = (self.site.published / CATALOG).read_bytes()
-        self.site.publish(key=self.site.folder / "other.pem")
+        self.site.publish(key=self.site.new_key())
         forged = (self.site.published / CATALOG).read_bytes()
         self.each(FAULTS | {
             "another key": (lambda handler, _: handler.answer(forged), None, "not signed"),
             "unsigned": (lambda handler, body: handler.answer(body.split(b"\n", 1)[1]), None, "not signed"),
             "an older one": (lambda handler, _: handler.answer(older), None, "older"),
+            "headers that drip": (lambda handler, _: drip(handler, b"HTTP/1.1 200 OK\r\n"), None, "stalled"),
+            "a body that drips after a good start": (
+                lambda handler, _: drip(handler, b"HTTP/1.1 200 OK\r\n\r\n" + bytes(1 << 20)), None, "stalled"),
         }, self.check)
+
+    def test_a_slow_line_is_not_taken_for_one(self):
+        def check(site, victim, piece):
+            site.put("art", b"x", labels=["common", "x" * 20_000])
+            site.publish()
+            site.interfere = lambda handler, name: (
+                name.startswith(victim) and send_slowly(handler, (site.published / name).read_bytes(), piece))
+            self.assertPlays(site.boot("--stall-timeout", "1"))
+
+        self.each({"a catalog at 4 kB a second": (CATALOG, 400), "a bundle at any pace": ("art", 2)}, check)
 
 
 class BadDevice(Test):
@@ -189,6 +216,21 @@ class BadDevice(Test):
             self.assertPlays(site.boot())
 
         self.each({pattern: (pattern,) for pattern in ("*", "content/*", "content/bundles/*")}, check)
+
+    def test_a_linked_folder_serves_as_the_cache_and_loses_nothing_else(self):
+        def check(site, name, leftover):
+            linked = site.folder / "linked"
+            others = ["notes", "1-2.txt", "2026-01", "2026-12/photo", "my.bundle", f"{'a' * 64}.txt", "sub/1-2"]
+            for file in [linked / other for other in [*others, leftover]]:
+                file.parent.mkdir(parents=True, exist_ok=True)
+                file.touch()
+            (site.data / "content").mkdir(parents=True)
+            (site.data / "content" / name).symlink_to(linked)
+            self.assertPlays(site.boot())
+            self.assertPlays(site.boot(offline=True), "no catalog from")
+            self.assertEqual([other for other in [*others, leftover] if (linked / other).exists()], others)
+
+        self.each({"bundles": ("bundles", f"{'a' * 64}.bundle"), "drafts": ("drafts", "1234-5")}, check)
 
     def test_a_damaged_bundle_does_not_run_when_there_is_no_server_either(self):
         self.assertPlays(self.site.boot())

@@ -29,6 +29,13 @@ class Publishing(Test):
         self.site.publish()
         self.assertEqual(self.serial(), 2**52 + 1)
 
+    def test_a_change_of_key_goes_through_with_a_warning(self):
+        key = self.site.new_key()
+        self.assertRegex(self.site.publish(key).stderr, "^ruvuvude-publish: warning: .*another key.*\n$")
+        self.assertEqual(self.site.publish(key).stderr, "")
+        shutil.rmtree(self.site.published)
+        self.assertEqual(self.site.publish().stderr, "")
+
     def test_a_bad_manifest_or_key_is_a_clear_error_and_changes_nothing(self):
         def manifest(*bundles):
             return '{"bundles": [%s]}' % ",".join('{"name": "%s", "assets": {%s}}' % bundle for bundle in bundles)

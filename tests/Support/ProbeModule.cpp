@@ -2,14 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
 
 #include "Boot/GameBoot.h"
 #include "Boot/Tools/AdManager.h"
 #include "Boot/Tools/EventCenter.h"
+#include "Boot/Tools/ORBSDKMgr.h"
 #include "Engine/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Preferences.h"
+#include "SDKPackage/ORBSDK/API/ZentraApi.h"
 
 using namespace Engine;
 
@@ -42,6 +46,41 @@ struct StoreVisitor : Component {
     void Start() override { Scene::Find("GameBoot")->GetComponent<GameBoot>()->GotoGooglePlayStore(); }
 };
 
+struct TransformCounter : Component {
+    void WakeUp() override {
+        const auto isTransform = [](const Ref<Component>& component) { return !!component.As<Transform>(); };
+        std::cout << "transforms: " << std::ranges::count_if(Owner()->Components(), isTransform)
+                  << ", a rectangle: " << !!Owner()->GetComponent<Transform>().As<RectTransform>() << std::endl;
+    }
+};
+
+struct BootKeeper : Component {
+    void Start() override {
+        const auto boot = Scene::Find("GameBoot");
+        boot->KeepAcrossSceneLoads();
+        for (const auto& child : boot->Children())
+            child->SetActive(false);
+        Scene::Load([](Scene::Builder&) {});
+        Scene::NotifyPause(true);
+    }
+};
+
+struct Chatterbox : Component {
+    static void ShowMemory() { std::cout << std::ifstream("/proc/self/status").rdbuf() << std::flush; }
+
+    void Start() override {
+        ShowMemory();
+        for (int i = 0; i < 20'000; ++i)
+            ORBSDKMgr::Inst()->SendEvent("level_up", "level", std::to_string(i));
+        ShowMemory();
+
+        const std::string large(16 << 20, 'x');
+        ZentraApi::setCustomerIdForAndroid(large);
+        if (ZentraApi::getCustomerIdForAndroid() != large)
+            throw std::runtime_error("the large message was lost");
+    }
+};
+
 struct FailsToWake : Component {
     void WakeUp() override { throw std::runtime_error("the save file is from the future"); }
 };
@@ -67,6 +106,10 @@ RUVUVUDE_MODULE(probe) {
     probe.Register<Probe::Greeter>();
     probe.Register<Probe::Restarter>();
     probe.Register<Probe::StoreVisitor>();
+    probe.Register<Probe::TransformCounter>();
+    probe.Register<RectTransform>();
+    probe.Register<Probe::BootKeeper>();
+    probe.Register<Probe::Chatterbox>();
     probe.Register<Probe::FailsToWake>();
     probe.Register<Probe::FailsToStart>();
     probe.Register<Probe::FailsToExist>();
