@@ -26,6 +26,9 @@ HttpSession::HttpSession(Clock::duration stallTimeout) : stallTimeout(stallTimeo
         multi.reset(curl_multi_init());
     if (!multi)
         throw std::runtime_error("libcurl did not start");
+    // One request at a time on each connection. With several on one, libcurl 7.88 now and then leaves some of them
+    // waiting for ever on a healthy line.
+    curl_multi_setopt(multi.get(), CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_NOTHING));
 }
 
 void HttpSession::Perform() {
